@@ -1,0 +1,35 @@
+# make run   installs what is missing, builds and starts the game
+# make test  installs what is missing, builds and runs every test
+# make bench builds and runs the benchmarks
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+RUN_DIR := build/release
+TEST_DIR := build/test
+# CI turns warnings into errors.
+TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON $(if $(CI),-DZANDREL_WERROR=ON,)
+
+.PHONY: run test bench deps build-run build-test clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build-run: deps
+	@cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(RUN_DIR) --target zandrel-redid -j $(JOBS)
+
+run: build-run
+	./$(RUN_DIR)/zandrel-redid
+
+build-test: deps
+	@cmake -S . -B $(TEST_DIR) $(TEST_FLAGS) >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: build-test
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build-run
+	@cmake --build $(RUN_DIR) -j $(JOBS)
+	@for b in $(RUN_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

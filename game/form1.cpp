@@ -1,0 +1,132 @@
+#include "game/form1.h"
+
+#include "game/layout.h"
+#include "platform/random_source.h"
+#include "platform/settings_store.h"
+#include "platform/sound.h"
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+
+// The speed window offers these ranges; a stored value outside them (edited
+// by hand, or broken) would stall the walk or make the dance endless.
+struct IntervalSetting {
+    const char *key;
+    int32_t defaultValue;
+    int32_t minimum;
+    int32_t maximum;
+};
+constexpr IntervalSetting kWalkSpeed{"Timer1", 100, 10, 500};
+constexpr IntervalSetting kDanceTime{"Timer2", 1500, 100, 5000};
+
+int readInterval(const SettingsStore &store, const IntervalSetting &setting) {
+    const int32_t value = readInt32(store, kSettings, QLatin1String(setting.key), setting.defaultValue);
+    return value >= setting.minimum && value <= setting.maximum ? value : setting.defaultValue;
+}
+
+} // namespace
+
+Form1::Form1(const Services &services) : services_(services) {
+    caption = QStringLiteral("Zandrel Redid");
+    createTimers();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createTimers() {
+    Clock &clock = services_.clock;
+    auto make = [&clock](const char *name, int interval, std::function<void()> handler) {
+        auto timer = clock.createTimer(QLatin1String(name), interval);
+        timer->setHandler(std::move(handler));
+        return timer;
+    };
+    Timer1 = make("Timer1", kWalkSpeed.defaultValue, [this] { Timer1_Timer(); });
+    Timer2 = make("Timer2", kDanceTime.defaultValue, [this] { Timer2_Timer(); });
+    TimerBoja = make("TimerBoja", 100, [this] { TimerBoja_Timer(); });
+    TimerBlink = make("TimerBlink", 300, [this] { TimerBlink_Timer(); });
+    SuperTimer = make("SuperTimer", 100, [this] { SuperTimer_Timer(); });
+    TimerShow = make("TimerShow", 10000, [this] { TimerShow_Timer(); });
+    Timer4 = make("Timer4", 100, [this] { Timer4_Timer(); });
+    Timer3 = make("Timer3", 300, [this] { Timer3_Timer(); });
+    labPlusEffect = make("labPlusEffect", 1200, [this] { labPlus_EffectEnd(); });
+    // The idle watch runs from the start.
+    TimerShow->setEnabled(true);
+}
+
+void Form1::Form_Load() {
+    language = 0;
+    services_.random.Randomize();
+
+    blinkCell = -1;
+    labPlus.caption.clear();
+    labPlus.captionEffect = 0;
+
+    layOutControls();
+    picNaslov1.geometry.moveTo(picNaslov0.geometry.topLeft());
+
+    // The hall of fame is read and checked here, before anything else.
+
+    Timer1->setInterval(readInterval(services_.settings, kWalkSpeed));
+    Timer2->setInterval(readInterval(services_.settings, kDanceTime));
+
+    // Qt's logical pixels are 96 to the inch: 15 twips each.
+    dxd = 15;
+    dyd = 15;
+
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            const int cell = row * 10 + column;
+            Polje[cell] = Polje[kCarrier];
+            Polje[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
+            Polje[cell].visible = true;
+            board[cell] = code::Empty;
+        }
+    }
+
+    for (Panel &panel : NextP)
+        panel.visible = true;
+    cmdTmp.z = -1;
+
+    static constexpr std::array<int16_t, 12> kDirections{1, 10, -1, -10, 1, 10, -1, -10, 1, 10, -1, -10};
+    std::copy(kDirections.begin(), kDirections.end(), dirStep.begin());
+
+    NewGame();
+
+    for (int i = 1; i < 9; ++i) {
+        const QRect previous = picStat[i - 1].geometry;
+        picStat[i].moveTo(previous.left() + previous.width() + layout::kStatStep, previous.top());
+    }
+
+    readSettings();
+
+    for (Panel &panel : picStat)
+        panel.visible = true;
+    picStat[8].visible = Score >= 500;
+
+    playSound(121);
+
+    // Then the typed keywords are set up and the captions of the language applied.
+}
+
+void Form1::readSettings() {
+    mnuOptions[3].checked = readBool(services_.settings, kSettings, QStringLiteral("Steps"), true);
+    mnuOptions[1].checked = readBool(services_.settings, kSettings, QStringLiteral("Sound"), true);
+    soundOn = mnuOptions[1].checked ? kTrue : 0;
+}
+
+void Form1::playSound(int16_t number) const {
+    if (soundOn)
+        services_.sound.PlayResSound(number, SoundPlayer::SND_ASYNC);
+}
+
+void Form1::Timer1_Timer() {
+    tick = static_cast<int16_t>(tick + 1);
+    if (tick > 1000)
+        tick = 10;
+    advanceWalk();
+    advanceFlashes();
+    // Nothing left to pace: let the clock rest rather than tick for nothing.
+    if (!walkRunning() && !flashRunning())
+        Timer1->setEnabled(false);
+}

@@ -1,0 +1,182 @@
+#include "game/form1_canvas_view.h"
+
+#include "game/form1.h"
+#include "game/layout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return Form1::kLeftButton;
+    case Qt::RightButton:
+        return Form1::kRightButton;
+    case Qt::MiddleButton:
+        return Form1::kMiddleButton;
+    default:
+        return 0;
+    }
+}
+
+Qt::Alignment alignmentOf(Panel::Align align) {
+    switch (align) {
+    case Panel::Align::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Panel::Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Panel::Align::Center:
+        break;
+    }
+    return Qt::AlignCenter;
+}
+
+} // namespace
+
+Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
+    : QWidget(parent), form_(form), panels_(form.panels()), animator_(clock, panels_) {
+    setFixedSize(layout::kClientArea);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    animator_.setFrameChanged([this](const Panel *panel) { update(panel->screenGeometry()); });
+}
+
+Form1Canvas::Look Form1Canvas::lookOf(const Panel *panel) const {
+    return Look{panel->picture.name, animator_.frameOf(panel), panel->visible,
+                panel->screenGeometry(), panel->caption, panel->captionEffect};
+}
+
+void Form1Canvas::refresh() {
+    animator_.sync();
+    for (const Panel *panel : panels_) {
+        const Look now = lookOf(panel);
+        const auto it = painted_.constFind(panel);
+        if (it != painted_.constEnd() && *it == now)
+            continue;
+        if (it != painted_.constEnd())
+            update(it->geometry);
+        update(now.geometry);
+        painted_.insert(panel, now);
+    }
+}
+
+void Form1Canvas::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap background = renderer_.strip(pictures::byName(QStringLiteral("background")), ratio);
+    if (background.isNull())
+        painter.fillRect(rect(), QColor(0x6d, 0x9b, 0x4a));
+    else
+        painter.drawPixmap(0, 0, background);
+    for (const Panel *panel : panels_) {
+        if (event->region().intersects(panel->screenGeometry()))
+            paintPanel(painter, panel);
+    }
+}
+
+void Form1Canvas::paintPanel(QPainter &painter, const Panel *panel) {
+    // A panel shows only while it and its parents are visible.
+    for (const Panel *p = panel; p; p = p->parent) {
+        if (!p->visible)
+            return;
+    }
+    const QRect area = panel->screenGeometry();
+    if (!panel->picture.isNull()) {
+        const QPixmap frame = renderer_.frame(panel->picture, animator_.frameOf(panel), devicePixelRatioF());
+        const QSize size = panel->picture.frameSize();
+        const QPoint topLeft = area.topLeft() + QPoint((area.width() - size.width()) / 2,
+                                                       (area.height() - size.height()) / 2);
+        painter.drawPixmap(topLeft, frame);
+    }
+    if (!panel->caption.isEmpty()) {
+        QFont font = painter.font();
+        font.setBold(panel->bold);
+        font.setPixelSize(std::max(10, std::min(area.height() - 2, 14)));
+        if (panel->captionEffect != 0)
+            font.setPixelSize(18);
+        painter.setFont(font);
+        const Qt::Alignment align = alignmentOf(panel->align);
+        painter.setPen(QColor(0, 0, 0, 140));
+        painter.drawText(area.translated(1, 1), align, panel->caption);
+        painter.setPen(panel->captionEffect != 0 ? QColor(255, 236, 120) : QColor(255, 255, 255));
+        painter.drawText(area, align, panel->caption);
+    }
+}
+
+int Form1Canvas::cellAt(QPoint pos) const {
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (form_.Polje[cell].visible && form_.Polje[cell].geometry.contains(pos))
+            return cell;
+    }
+    return -1;
+}
+
+int Form1Canvas::stockPictureAt(QPoint pos) const {
+    for (int i = 0; i < 3; ++i) {
+        if (form_.picTegla[i].visible && form_.picTegla[i].geometry.contains(pos))
+            return i;
+    }
+    return -1;
+}
+
+bool Form1Canvas::onRedrawButton(QPoint pos) const {
+    return form_.cmdRnd.visible && form_.cmdRnd.geometry.contains(pos);
+}
+
+void Form1Canvas::mousePressEvent(QMouseEvent *event) {
+    const QPoint pos = event->position().toPoint();
+    const int cell = cellAt(pos);
+    const int button = buttonCode(event->button());
+    if (cell >= 0 && button != 0)
+        form_.Press(cell, button);
+    redrawPressed_ = event->button() == Qt::LeftButton && onRedrawButton(pos);
+    refresh();
+}
+
+void Form1Canvas::mouseReleaseEvent(QMouseEvent *event) {
+    // A button clicks when the press and the release both fall on it.
+    if (redrawPressed_ && event->button() == Qt::LeftButton && onRedrawButton(event->position().toPoint()))
+        form_.cmdRnd_Click();
+    redrawPressed_ = false;
+    refresh();
+}
+
+void Form1Canvas::mouseMoveEvent(QMouseEvent *event) {
+    hover(event->position().toPoint());
+    refresh();
+}
+
+void Form1Canvas::leaveEvent(QEvent *) {
+    hover(QPoint(-1, -1));
+    refresh();
+}
+
+void Form1Canvas::hover(QPoint pos) {
+    const int cell = cellAt(pos);
+    if (cell != hoverCell_) {
+        if (hoverCell_ >= 0)
+            form_.Polje_MouseLeave(hoverCell_);
+        hoverCell_ = cell;
+        if (cell >= 0)
+            form_.Polje_MouseEnter(cell);
+    }
+    const int stock = stockPictureAt(pos);
+    if (stock != hoverStock_) {
+        if (hoverStock_ >= 0)
+            form_.picTegla_MouseLeave(hoverStock_);
+        hoverStock_ = stock;
+        if (stock >= 0)
+            form_.picTegla_MouseEnter(stock);
+    }
+    const bool redraw = onRedrawButton(pos);
+    if (redraw != hoverRedraw_) {
+        hoverRedraw_ = redraw;
+        if (redraw)
+            form_.cmdRnd_MouseEnter();
+        else
+            form_.cmdRnd_MouseLeave();
+    }
+}

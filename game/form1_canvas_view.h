@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/frame_animator.h"
+#include "platform/strip_renderer.h"
+
+#include <QHash>
+#include <QWidget>
+
+class Form1;
+class Clock;
+
+// The client area of the main window: paints the board and every panel of the
+// core's display model, and turns mouse events into the core's calls.
+class Form1Canvas : public QWidget {
+    Q_OBJECT
+public:
+    Form1Canvas(Form1 &form, Clock &clock, QWidget *parent = nullptr);
+
+    // Repaints what the core changed since the last call.
+    void refresh();
+    // Which board cell lies under a point of the client area; -1 for none.
+    int cellAt(QPoint pos) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    // What a panel looked like when last painted.
+    struct Look {
+        QString picture;
+        int frame = 0;
+        bool visible = false;
+        QRect geometry;
+        QString caption;
+        int captionEffect = 0;
+        bool operator==(const Look &) const = default;
+    };
+    Look lookOf(const Panel *panel) const;
+    void paintPanel(QPainter &painter, const Panel *panel);
+    void hover(QPoint pos);
+    int stockPictureAt(QPoint pos) const;
+    bool onRedrawButton(QPoint pos) const;
+
+    Form1 &form_;
+    std::vector<const Panel *> panels_;
+    FrameAnimator animator_;
+    StripRenderer renderer_;
+    QHash<const Panel *, Look> painted_;
+    int hoverCell_ = -1;
+    int hoverStock_ = -1;
+    bool hoverRedraw_ = false;
+    bool redrawPressed_ = false;
+};

@@ -1,0 +1,29 @@
+#include "game/form1_view.h"
+
+#include "game/form1.h"
+#include "game/form1_canvas_view.h"
+
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
+
+Form1View::Form1View(Form1 &form, Clock &clock) : form_(form), canvas_(new Form1Canvas(form, clock, this)) {
+    setCentralWidget(canvas_);
+    // The window takes exactly the size of its contents and cannot be resized or maximised.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    refresh();
+}
+
+void Form1View::refresh() {
+    if (windowTitle() != form_.caption)
+        setWindowTitle(form_.caption);
+    canvas_->refresh();
+}
+
+void Form1View::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMainWindow>
+
+class Form1;
+class Form1Canvas;
+class Clock;
+
+// The main window: fixed size, centred, its client area exactly the board's
+// 640 x 500 pixels.
+class Form1View : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1View(Form1 &form, Clock &clock);
+
+    Form1Canvas *canvas() const { return canvas_; }
+    // Brings the window in line with the core after the core changed it.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Form1 &form_;
+    Form1Canvas *canvas_;
+};

@@ -1,0 +1,13 @@
+#include "platform/clock.h"
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    reschedule();
+}
+
+void Timer::setEnabled(bool on) {
+    if (enabled_ == on)
+        return;
+    enabled_ = on;
+    reschedule();
+}

@@ -1,0 +1,48 @@
+#include "platform/frame_animator.h"
+
+#include <algorithm>
+
+FrameAnimator::FrameAnimator(Clock &clock, std::vector<const Panel *> panels)
+    : panels_(std::move(panels)), ticker_(clock.createTimer(QStringLiteral("frames"), kQuantum)) {
+    ticker_->setHandler([this] { tick(); });
+}
+
+int FrameAnimator::frameOf(const Panel *panel) const {
+    const auto it = states_.constFind(panel);
+    if (it == states_.constEnd() || it->picture != panel->picture.name || panel->frames() < 1)
+        return 0;
+    return it->frame % panel->frames();
+}
+
+void FrameAnimator::sync() {
+    bool any = false;
+    for (const Panel *panel : panels_) {
+        State &state = states_[panel];
+        if (state.picture != panel->picture.name) {
+            state = State{panel->picture.name, 0, 0};
+        }
+        any = any || cycles(panel);
+    }
+    ticker_->setEnabled(any);
+}
+
+void FrameAnimator::tick() {
+    bool any = false;
+    for (const Panel *panel : panels_) {
+        if (!cycles(panel))
+            continue;
+        any = true;
+        State &state = states_[panel];
+        if (state.picture != panel->picture.name)
+            state = State{panel->picture.name, 0, 0};
+        state.elapsed += kQuantum;
+        if (state.elapsed < std::max(panel->frameDelay, kQuantum))
+            continue;
+        state.elapsed = 0;
+        state.frame = (state.frame + 1) % panel->frames();
+        if (frameChanged_)
+            frameChanged_(panel);
+    }
+    if (!any)
+        ticker_->setEnabled(false);
+}

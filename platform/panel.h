@@ -1,0 +1,45 @@
+#pragma once
+
+#include "play/picture_catalog.h"
+
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+// What a picture panel of a window shows: a picture strip with its frame count,
+// whether its frames cycle and how fast, a caption, visibility, its place and
+// its place in the drawing order. Windows paint panels; the game only sets them.
+struct Panel {
+    enum class Align { Left, Center, Right };
+
+    Picture picture;           // frame count travels with the picture
+    bool animated = false;
+    int frameDelay = 100;      // milliseconds between frames
+    QString caption;
+    Align align = Align::Center;
+    bool bold = false;
+    int captionEffect = 0;     // 0 none; the bonus label uses 2
+    bool visible = false;
+    QRect geometry;            // relative to parent, or to the client area
+    int z = 0;                 // larger is in front
+    const Panel *parent = nullptr;
+
+    int16_t frames() const { return picture.frames; }
+    // Takes another panel's (or a set's) picture with its frame count.
+    void show(const Picture &p) { picture = p; }
+    void clear() { picture = Picture{}; }
+    void moveTo(int left, int top) { geometry.moveTo(left, top); }
+    // Position on the client area, through the parents.
+    QRect screenGeometry() const {
+        return parent ? geometry.translated(parent->screenGeometry().topLeft()) : geometry;
+    }
+};
+
+// A menu item as the game sees it.
+struct MenuItem {
+    QString caption;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+};

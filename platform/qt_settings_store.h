@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/settings_store.h"
+
+#include <QSettings>
+
+// The settings store over QSettings: the registry on Windows, an INI file in
+// the user's configuration folder elsewhere. Sections are groups.
+class QtSettingsStore : public SettingsStore {
+public:
+    // The player's own store, under the game's name.
+    QtSettingsStore();
+    // A store kept in the given INI file.
+    explicit QtSettingsStore(const QString &iniFile);
+
+    QString read(const QString &section, const QString &key, const QString &defaultValue) const override;
+    void write(const QString &section, const QString &key, const QString &value) override;
+    bool commit() override;
+
+private:
+    mutable QSettings settings_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// Plays one of the game's embedded sounds (101..112, 120..122) by number.
+// A new sound cuts off the one playing. Callers decide whether sound is on.
+class SoundPlayer {
+public:
+    static constexpr int SND_ASYNC = 1;
+    static constexpr int SND_MEMORY = 4;
+
+    virtual ~SoundPlayer() = default;
+    virtual void PlayResSound(int16_t number, int flags) = 0;
+};

@@ -1,0 +1,86 @@
+#include "play/picture_catalog.h"
+
+#include <QHash>
+
+namespace pictures {
+namespace {
+
+std::vector<Picture> buildCatalog() {
+    std::vector<Picture> list;
+    auto add = [&list](const QString &name, int width, int height, int frames) {
+        list.push_back(Picture{name, static_cast<int16_t>(frames), QSize(width, height)});
+    };
+    for (int code = 0; code <= 9; ++code) {
+        const QString n = QString::number(code);
+        add("OrgImage_" + n, 36, 36, 1);
+        if (code == 9)
+            add("MoveImage_" + n, 216, 36, 6);
+        else
+            add("MoveImage_" + n, 144, 36, 4);
+        add("BlinkImage_" + n, 72, 36, 2);
+        add("RollImage_" + n, 72, 36, 2);
+        add("FlashImage_" + n, 72, 36, 2);
+        add("picNext_" + n, 31, 20, 1);
+        add("picNextR_" + n, 31, 20, 1);
+    }
+    add("OrgImage_10", 216, 36, 6);
+    add("OrgImage_20", 108, 36, 3);
+    add("OrgImage_30", 216, 36, 6);
+    add("MoveImage_20", 80, 40, 2);
+    for (const char *name : {"Trag_gore", "Trag_dole", "Trag_levo", "Trag_desno"})
+        add(name, 36, 36, 1);
+    add("imgKamen", 40, 40, 1);
+    add("cmdRndOrg", 36, 49, 1);
+    add("cmdRndEnter", 144, 49, 4);
+    add("cmdRndAnim", 324, 49, 9);
+    add("picTegla_0", 210, 37, 6);
+    add("picTegla_1", 140, 37, 4);
+    add("picTegla_2", 210, 37, 6);
+    add("lblSuperIn", 5950, 82, 25);
+    add("lblSuperMove", 476, 82, 2);
+    add("lblSuperOut", 4522, 82, 19);
+    return list;
+}
+
+const QHash<QString, Picture> &index() {
+    static const QHash<QString, Picture> table = [] {
+        QHash<QString, Picture> h;
+        for (const Picture &p : all())
+            h.insert(p.name, p);
+        return h;
+    }();
+    return table;
+}
+
+Picture indexed(const char *set, int code) { return byName(QString::fromLatin1(set) + '_' + QString::number(code)); }
+
+} // namespace
+
+const std::vector<Picture> &all() {
+    static const std::vector<Picture> catalog = buildCatalog();
+    return catalog;
+}
+
+Picture byName(const QString &name) { return index().value(name); }
+
+Picture OrgImage(int code) { return indexed("OrgImage", code); }
+Picture MoveImage(int code) { return indexed("MoveImage", code); }
+Picture BlinkImage(int code) { return indexed("BlinkImage", code); }
+Picture RollImage(int code) { return indexed("RollImage", code); }
+Picture FlashImage(int code) { return indexed("FlashImage", code); }
+Picture picNext(int code) { return indexed("picNext", code); }
+Picture picNextR(int code) { return indexed("picNextR", code); }
+Picture Trag_gore() { return byName("Trag_gore"); }
+Picture Trag_dole() { return byName("Trag_dole"); }
+Picture Trag_levo() { return byName("Trag_levo"); }
+Picture Trag_desno() { return byName("Trag_desno"); }
+Picture imgKamen() { return byName("imgKamen"); }
+Picture cmdRndOrg() { return byName("cmdRndOrg"); }
+Picture cmdRndEnter() { return byName("cmdRndEnter"); }
+Picture cmdRndAnim() { return byName("cmdRndAnim"); }
+Picture picTegla(int index) { return indexed("picTegla", index); }
+Picture lblSuperIn() { return byName("lblSuperIn"); }
+Picture lblSuperMove() { return byName("lblSuperMove"); }
+Picture lblSuperOut() { return byName("lblSuperOut"); }
+
+} // namespace pictures

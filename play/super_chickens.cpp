@@ -1,0 +1,5 @@
+#include "game/form1.h"
+
+// SCAFFOLD: replaced by the real implementation
+void Form1::Rotate(int) {}
+void Form1::Remove(int) {}

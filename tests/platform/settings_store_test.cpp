@@ -1,0 +1,122 @@
+#include "platform/qt_settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file() const { return dir.filePath(QStringLiteral("settings.ini")); }
+    void writeRaw(const QByteArray &content) const {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+};
+
+TEST_F(SettingsStoreTest, FirstRunReadsDefaults) {
+    QtSettingsStore store(file());
+    EXPECT_EQ(store.read("Settings", "Timer1", "100"), "100");
+    EXPECT_EQ(readInt32(store, "Settings", "Timer2", 1500), 1500);
+    EXPECT_TRUE(readBool(store, "Settings", "Steps", true));
+    EXPECT_FALSE(readBool(store, "Settings", "Sound", false));
+    EXPECT_EQ(readDouble(store, "Game", "Score0", 0), 0);
+    EXPECT_EQ(readInt16(store, "NoSuchSection", "NoSuchKey", -7), -7);
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
+    struct Case {
+        const char *key;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {"Positive", numberText(1500)},
+        {"Negative", numberText(-1)},
+        {"Large", numberText(86399023987647.0)},
+        {"Yes", boolText(true)},
+        {"No", boolText(false)},
+        {"Blanks", "  two  blanks  "},
+        {"Equals", "a=b==c"},
+        {"Quotes", "say \"hi\" 'there'"},
+        {"Semicolon", "x;y # z"},
+        {"Comma", "one, two"},
+        {"At", "@Variant(nonsense)"},
+        {"Empty", ""},
+        {"Unicode", QString::fromUtf8("Đorđe Čolić")},
+    };
+    {
+        QtSettingsStore store(file());
+        for (const Case &c : cases)
+            store.write("Game1", c.key, c.text);
+        ASSERT_TRUE(store.commit());
+        for (const Case &c : cases)
+            EXPECT_EQ(store.read("Game1", c.key, "?"), c.text) << c.key << " in the same run";
+    }
+    QtSettingsStore later(file());
+    for (const Case &c : cases)
+        EXPECT_EQ(later.read("Game1", c.key, "?"), c.text) << c.key << " in a later run";
+    EXPECT_EQ(readInt32(later, "Game1", "Negative", 0), -1);
+    EXPECT_EQ(readDouble(later, "Game1", "Large", 0), 86399023987647.0);
+    EXPECT_TRUE(readBool(later, "Game1", "Yes", false));
+    EXPECT_FALSE(readBool(later, "Game1", "No", true));
+}
+
+TEST_F(SettingsStoreTest, TextsAreWrittenInTheirPlainForm) {
+    EXPECT_EQ(numberText(1500), "1500");
+    EXPECT_EQ(numberText(-1), "-1");
+    EXPECT_EQ(numberText(0), "0");
+    EXPECT_EQ(boolText(true), "True");
+    EXPECT_EQ(boolText(false), "False");
+}
+
+TEST_F(SettingsStoreTest, ValuesThatAreNotTheNumberAskedForReadAsTheDefault) {
+    writeRaw("[Settings]\n"
+             "Timer1=fast\n"
+             "Timer2=12abc\n"
+             "Big=70000\n"
+             "Spaced= 250 \n"
+             "Huge=1e400\n"
+             "Steps=maybe\n"
+             "Sound=0\n"
+             "Other=7\n");
+    QtSettingsStore store(file());
+    EXPECT_EQ(readInt32(store, "Settings", "Timer1", 100), 100);
+    EXPECT_EQ(readInt32(store, "Settings", "Timer2", 1500), 1500);
+    EXPECT_EQ(readInt16(store, "Settings", "Big", 5), 5) << "does not fit 16 bits";
+    EXPECT_EQ(readInt32(store, "Settings", "Big", 5), 70000);
+    EXPECT_EQ(readInt32(store, "Settings", "Spaced", 0), 250);
+    EXPECT_EQ(readDouble(store, "Settings", "Huge", 3), 3);
+    EXPECT_TRUE(readBool(store, "Settings", "Steps", true));
+    EXPECT_FALSE(readBool(store, "Settings", "Steps", false));
+    EXPECT_FALSE(readBool(store, "Settings", "Sound", true)) << "a number: zero is false";
+    EXPECT_TRUE(readBool(store, "Settings", "Other", false)) << "a number: non-zero is true";
+}
+
+TEST_F(SettingsStoreTest, ACorruptFileKeepsWhatCanBeRead) {
+    writeRaw(QByteArray("[Settings]\nTimer1=250\n\x01\x02\xff\xfe garbage ]]]\n[[[\nSound=False\n") +
+             QByteArray(64, '\0'));
+    QtSettingsStore store(file());
+    EXPECT_EQ(readInt32(store, "Settings", "Timer1", 100), 250);
+    EXPECT_EQ(readInt32(store, "Settings", "Timer2", 1500), 1500);
+    store.write("Settings", "Steps", "False");
+    store.commit();
+    EXPECT_EQ(store.read("Settings", "Steps", "True"), "False");
+    QtSettingsStore later(file());
+    EXPECT_EQ(readInt32(later, "Settings", "Timer1", 100), 250) << "nothing readable is lost";
+}
+
+TEST_F(SettingsStoreTest, ARefusedWriteIsDetectedAndTheRunGoesOn) {
+    // A folder that cannot be created: its parent is a file.
+    writeRaw("not a folder");
+    QtSettingsStore store(file() + QStringLiteral("/sub/settings.ini"));
+    store.write("Settings", "Timer1", "300");
+    EXPECT_FALSE(store.commit());
+    EXPECT_EQ(store.read("Settings", "Timer1", "100"), "300") << "the value stays for this run";
+}
+
+} // namespace

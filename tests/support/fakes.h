@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/host.h"
+#include "platform/random_source.h"
+#include "platform/settings_store.h"
+#include "platform/sound.h"
+
+#include <QMap>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Settings kept in memory. `refuseWrites` makes every commit fail, as a full
+// disk or a read-only folder would.
+class MemorySettingsStore : public SettingsStore {
+public:
+    QString read(const QString &section, const QString &key, const QString &defaultValue) const override;
+    void write(const QString &section, const QString &key, const QString &value) override;
+    bool commit() override;
+
+    QMap<QString, QString> values;  // "section/key" -> text
+    bool refuseWrites = false;
+    int commits = 0;
+};
+
+// Draws the scripted values first, then carries on with a seeded generator.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(uint64_t seed = 1) : fallback_(seed) {}
+    double Rnd() override;
+    void Randomize() override { ++reseeds; }
+
+    void script(std::initializer_list<double> values) { queue_.insert(queue_.end(), values); }
+    size_t scriptedLeft() const { return queue_.size(); }
+    int reseeds = 0;
+
+private:
+    std::deque<double> queue_;
+    StdRandom fallback_;
+};
+
+// Remembers every sound asked for.
+class RecordingSound : public SoundPlayer {
+public:
+    void PlayResSound(int16_t number, int flags) override { played.push_back({number, flags}); }
+    struct Call {
+        int16_t number;
+        int flags;
+    };
+    std::vector<Call> played;
+    std::vector<int16_t> numbers() const;
+};
+
+// Message boxes answered from a script (Yes when nothing is scripted) and
+// modal windows that close at once; both remembered.
+class FakeHost : public Host {
+public:
+    Answer messageBox(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
+    void showModal(Window window) override;
+
+    struct Message {
+        QString title;
+        QString text;
+        Buttons buttons;
+        Icon icon;
+    };
+    std::vector<Message> messages;
+    std::vector<Window> windows;
+    std::deque<Answer> answers;
+    std::function<void(Window)> onShowModal;  // what the window does while open
+};

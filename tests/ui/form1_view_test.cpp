@@ -1,0 +1,43 @@
+#include "game/form1_canvas_view.h"
+#include "game/form1_view.h"
+#include "support/game_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+class Form1ViewTest : public GameFixture {
+protected:
+    void SetUp() override {
+        load();
+        view = std::make_unique<Form1View>(*form, clock);
+        view->show();
+        view->refresh();
+    }
+    void TearDown() override {
+        view.reset();
+        GameFixture::TearDown();
+    }
+    std::unique_ptr<Form1View> view;
+};
+
+TEST_F(Form1ViewTest, TheClientAreaIsExactly640By500AndFixed) {
+    EXPECT_EQ(view->canvas()->size(), QSize(640, 500));
+    EXPECT_EQ(view->canvas()->mapTo(view.get(), QPoint(0, 0)).x(), 0);
+    EXPECT_EQ(view->minimumSize(), view->maximumSize()) << "the window cannot be resized";
+    EXPECT_EQ(view->windowTitle(), "Zandrel Redid");
+}
+
+TEST_F(Form1ViewTest, PointsMapToTheCellsUnderThem) {
+    const Form1Canvas &canvas = *view->canvas();
+    EXPECT_EQ(canvas.cellAt(QPoint(17, 7)), 0);
+    EXPECT_EQ(canvas.cellAt(QPoint(56, 46)), 0);
+    EXPECT_EQ(canvas.cellAt(QPoint(57, 7)), 1);
+    EXPECT_EQ(canvas.cellAt(QPoint(377, 367)), 99);
+    EXPECT_EQ(canvas.cellAt(QPoint(416, 406)), 99);
+    EXPECT_EQ(canvas.cellAt(QPoint(16, 7)), -1);
+    EXPECT_EQ(canvas.cellAt(QPoint(417, 406)), -1);
+    EXPECT_EQ(canvas.cellAt(QPoint(500, 100)), -1);
+}
+
+} // namespace
