@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/sound.h"
+
+#include <map>
+#include <memory>
+
+class QSoundEffect;
+
+// Plays the embedded wave sounds ("qrc:/sounds/<number>.wav") through QSoundEffect.
+// Each number keeps its own effect for the life of the player, so the data of a
+// sound that is still playing is never released; starting a sound stops the one
+// that plays. Without an audio output the effects simply stay silent.
+class QtSoundPlayer : public SoundPlayer {
+public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
+
+    void PlayResSound(int16_t number, int flags) override;
+
+private:
+    std::map<int16_t, std::unique_ptr<QSoundEffect>> effects_;
+    QSoundEffect *playing_ = nullptr;
+};

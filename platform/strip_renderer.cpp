@@ -1,0 +1,50 @@
+#include "platform/strip_renderer.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+QPixmap render(const Picture &picture, qreal devicePixelRatio) {
+    QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(picture.name));
+    if (!svg.isValid())
+        return {};
+    const QSize pixels(qRound(picture.strip.width() * devicePixelRatio),
+                       qRound(picture.strip.height() * devicePixelRatio));
+    QPixmap pixmap(pixels);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap StripRenderer::strip(const Picture &picture, qreal devicePixelRatio) {
+    if (picture.isNull() || picture.frames < 1 || devicePixelRatio <= 0)
+        return {};
+    const QPair<QString, qreal> key(picture.name, devicePixelRatio);
+    auto found = cache_.constFind(key);
+    if (found != cache_.constEnd())
+        return *found;
+    QPixmap pixmap = render(picture, devicePixelRatio);
+    cache_.insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap StripRenderer::frame(const Picture &picture, int k, qreal devicePixelRatio) {
+    if (k < 0 || k >= picture.frames)
+        return {};
+    const QPixmap whole = strip(picture, devicePixelRatio);
+    if (whole.isNull())
+        return {};
+    // Frame edges are rounded separately so that fractional ratios leave no seams.
+    const qreal frameWidth = qreal(picture.frameSize().width()) * devicePixelRatio;
+    const int left = qRound(k * frameWidth);
+    const int right = qRound((k + 1) * frameWidth);
+    QPixmap part = whole.copy(left, 0, right - left, whole.height());
+    part.setDevicePixelRatio(devicePixelRatio);
+    return part;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "play/picture_catalog.h"
+
+#include <QHash>
+#include <QPair>
+#include <QPixmap>
+
+// Turns the SVG source of a picture strip into pixmaps. The strip is rendered at
+// its pixel size times the device pixel ratio and carries that ratio, so it stays
+// sharp on high-density screens; each (picture, ratio) is rendered only once.
+class StripRenderer {
+public:
+    // The whole strip; a null pixmap when the picture or its source is missing.
+    QPixmap strip(const Picture &picture, qreal devicePixelRatio);
+    // Frame k (0 = leftmost) of the strip; a null pixmap when k is out of range.
+    QPixmap frame(const Picture &picture, int k, qreal devicePixelRatio);
+
+private:
+    QHash<QPair<QString, qreal>, QPixmap> cache_;
+};
