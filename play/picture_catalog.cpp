@@ -39,6 +39,36 @@ std::vector<Picture> buildCatalog() {
     add("lblSuperIn", 5950, 82, 25);
     add("lblSuperMove", 476, 82, 2);
     add("lblSuperOut", 4522, 82, 19);
+
+    // The main window's scenery: background, statistics tags (one per colour),
+    // clean-time countdown, cheat mark and the two title boards.
+    add("background", 640, 500, 1);
+    for (int code = 0; code <= 8; ++code)
+        add("picStat_" + QString::number(code), 40, 45, 1);
+    add("labCTime", 77, 51, 1);
+    add("imgLaze", 16, 16, 1);
+    add("picNaslov0", 183, 127, 1);
+    add("picNaslov1", 183, 127, 1);
+
+    // The hall of fame's rank pictures: 6, 6 and 3 frames for the medals, 4 for the rest.
+    add("ImageX_0", 216, 36, 6);
+    add("ImageX_1", 216, 36, 6);
+    add("ImageX_2", 108, 36, 3);
+    for (int rank = 3; rank <= 7; ++rank)
+        add("ImageX_" + QString::number(rank), 144, 36, 4);
+
+    // The invaders mini-game.
+    add("Inv_Img", 144, 36, 4);
+    add("Inv_imgDole", 64, 32, 2);
+    add("Inv_imgStoj", 128, 32, 4);
+    add("Inv_imgPuc", 32, 32, 1);
+    add("Inv_imgBzz", 128, 32, 4);
+    add("Inv_imgLife", 18, 18, 1);
+
+    // The greeting sequence and the About window's strip.
+    for (int step = 0; step <= 4; ++step)
+        add("Gang_" + QString::number(step), 300, 215, 1);
+    add("About_im", 144, 36, 4);
     return list;
 }
 

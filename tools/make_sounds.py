@@ -18,11 +18,11 @@ RATE = 11025
 CLICK_RATE = 11000
 
 # number: (sample rate, data bytes). One byte per sample, so the byte count is
-# also the length in samples; the voices of the chickens differ in length.
+# also the length in samples.
 SOUNDS = {
     101: (RATE, 7764), 102: (RATE, 23016), 103: (RATE, 10000), 104: (RATE, 28800),
     105: (RATE, 12944), 106: (RATE, 7640), 107: (RATE, 7648), 108: (RATE, 4936),
-    109: (RATE, 7120), 110: (RATE, 8472), 111: (RATE, 1964), 112: (CLICK_RATE, 840),
+    109: (RATE, 7120), 110: (RATE, 8472), 111: (RATE, 1964), 112: (CLICK_RATE, 770),
     120: (RATE, 31292), 121: (RATE, 308872), 122: (RATE, 75912),
 }
 
