@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 bool hasVisiblePixel(const QImage &image) {
@@ -17,7 +20,18 @@ bool hasVisiblePixel(const QImage &image) {
     return false;
 }
 
+std::vector<Picture> animatedPictures() {
+    std::vector<Picture> animated;
+    for (const Picture &picture : pictures::all())
+        if (picture.frames > 1)
+            animated.push_back(picture);
+    return animated;
+}
+
+std::string pictureName(const testing::TestParamInfo<Picture> &info) { return info.param.name.toStdString(); }
+
 class EveryPicture : public testing::TestWithParam<Picture> {};
+class EveryAnimation : public testing::TestWithParam<Picture> {};
 
 TEST_P(EveryPicture, SourceDeclaresTheStripSize) {
     const Picture &picture = GetParam();
@@ -42,10 +56,8 @@ TEST_P(EveryPicture, EveryFrameRendersWithContent) {
     EXPECT_TRUE(renderer.frame(picture, -1, 1.0).isNull());
 }
 
-TEST_P(EveryPicture, AnAnimationMoves) {
+TEST_P(EveryAnimation, Moves) {
     const Picture &picture = GetParam();
-    if (picture.frames < 2)
-        GTEST_SKIP() << "a single frame does not animate";
     StripRenderer renderer;
     const QImage first = renderer.frame(picture, 0, 1.0).toImage();
     bool moves = false;
@@ -54,8 +66,8 @@ TEST_P(EveryPicture, AnAnimationMoves) {
     EXPECT_TRUE(moves) << "all frames look alike";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalog, EveryPicture, testing::ValuesIn(pictures::all()),
-                         [](const testing::TestParamInfo<Picture> &info) { return info.param.name.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Catalog, EveryPicture, testing::ValuesIn(pictures::all()), pictureName);
+INSTANTIATE_TEST_SUITE_P(Catalog, EveryAnimation, testing::ValuesIn(animatedPictures()), pictureName);
 
 TEST(PictureCatalog, EverySourceFileIsCatalogued) {
     const QStringList files = QDir(":/pictures").entryList({"*.svg"}, QDir::Files);

@@ -190,7 +190,7 @@ def banner(defs, twinkle=0):
 
 
 def ease_out_back(t):
-    s = 1.9
+    s = 1.0
     t -= 1
     return t * t * ((s + 1) * t + s) + 1
 
