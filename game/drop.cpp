@@ -1,7 +1,170 @@
 #include "game/form1.h"
+#include "platform/host.h"
+#include "platform/random_source.h"
 
-// SCAFFOLD: replaced by the real implementation
-void Form1::Prebaci3(std::function<void()> then) { if (then) then(); }
-bool Form1::flashRunning() const { return false; }
-void Form1::advanceFlashes() {}
-void Form1::cancelFlashes() {}
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Ends "finishing" when the finished flash is done, whatever it ran.
+struct FinishingGuard {
+    bool &flag;
+    explicit FinishingGuard(bool &f) : flag(f) { flag = true; }
+    ~FinishingGuard() { flag = false; }
+};
+
+} // namespace
+
+void Form1::Prebaci3(std::function<void()> then) {
+    // A new 500-point level may call a clean time first; the drop follows it.
+    if (StartCleanTime()) {
+        if (then)
+            then();
+        return;
+    }
+
+    Flash flash;
+    flash.then = std::move(then);
+    std::array<int16_t, kCells> freeCells{};
+    RandomSource &random = services().random;
+    for (int k = 0; k <= lastNext; ++k) {
+        // Marks left by a search, a walk or a found line do not hold a cell; a stone always does.
+        int count = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            if ((board[cell] < 0 || board[cell] > 50) && !IsKamen(cell))
+                freeCells[count++] = static_cast<int16_t>(cell);
+        }
+        if (count == 0)
+            break;
+        const int16_t cell = freeCells[Fix(random.Rnd() * count)];
+        const int16_t colour = nextColours[k];
+        Polje[cell].show(pictures::FlashImage(colour));
+        Polje[cell].animated = true;
+        board[cell] = colour;
+        target = cell;
+        flash.cells[flash.dropped++] = cell;
+
+        ++placedCount[colour];
+        ++placedTotal;
+        // Every so many chickens earn a super chicken; the higher the score, the rarer.
+        const int32_t extra = 20 * Fix(Score / 2000);
+        for (int kind = 0; kind < 3; ++kind) {
+            static constexpr std::array<int32_t, 3> kEvery{55, 99, 122};
+            if (placedTotal % (extra + kEvery[kind]) == 0) {
+                ++superStock[kind];
+                Alat[kind].caption = QString::number(superStock[kind]);
+            }
+        }
+        Proveri();
+    }
+
+    CalcOnBoard();
+    // A crowded board gets fewer chickens at a time.
+    lastNext = 2;
+    NextP[1].visible = true;
+    NextP[2].visible = true;
+    if (onBoard > 79) {
+        lastNext = 1;
+        NextP[2].visible = false;
+    }
+    if (onBoard > 86) {
+        lastNext = 0;
+        NextP[1].visible = false;
+    }
+
+    // Powers given but not used are withdrawn with every drop.
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (board[cell] == code::SearchMark)
+            board[cell] = code::Empty;
+        superKind[cell] = power::None;
+    }
+
+    // When the drop runs inside a tick of Timer1 (a walk's arrival) that tick
+    // has already been counted into `tick`; the flash starts with the next one.
+    flash.waitsForNextTick = tick != flashTickSeen_;
+    tick = 0;
+    flashTickSeen_ = 0;
+    flashes_.push_back(std::move(flash));
+    Timer1->setEnabled(true);
+}
+
+bool Form1::flashRunning() const { return !flashes_.empty(); }
+
+void Form1::advanceFlashes() {
+    for (Flash &flash : flashes_) {
+        if (flash.waitsForNextTick)
+            flash.waitsForNextTick = false;
+        else
+            ++flash.ticks;
+    }
+    flashTickSeen_ = tick;
+    // A flash finishing may wait on a modal window while Timer1 goes on
+    // ticking; the others keep counting but finish after it.
+    if (finishingFlash_)
+        return;
+    FinishingGuard guard(finishingFlash_);
+    for (;;) {
+        const auto due = std::find_if(flashes_.begin(), flashes_.end(),
+                                      [](const Flash &flash) { return flash.ticks >= kFlashTicks; });
+        if (due == flashes_.end())
+            break;
+        // Out of the list before it runs anything: what it runs may start new
+        // flashes or, through a new game, cancel the others.
+        Flash finished = std::move(*due);
+        flashes_.erase(due);
+        finishFlash(finished);
+    }
+}
+
+void Form1::cancelFlashes() { flashes_.clear(); }
+
+void Form1::finishFlash(Flash &flash) {
+    // A line may have taken a dropped chicken, and something else may stand there now.
+    for (int i = 0; i < flash.dropped; ++i) {
+        const int16_t cell = flash.cells[i];
+        if (isChicken(board[cell])) {
+            Polje[cell].animated = false;
+            Polje[cell].show(pictures::OrgImage(board[cell]));
+        }
+    }
+    endGameIfFull();
+    if (flash.then)
+        flash.then();
+}
+
+void Form1::endGameIfFull() {
+    // A game ends once: a second drop settling on the same full board asks nothing more.
+    if (gameOver == kTrue)
+        return;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if ((board[cell] < 0 || board[cell] > 50) && !IsKamen(cell))
+            return;
+    }
+    cmdRnd.visible = false;
+    gameOver = kTrue;
+    OfferHall();
+    const QString question =
+        language == 1 ? QStringLiteral("                 Nova igra ?") : QStringLiteral("                 New game ?");
+    if (services().host.messageBox(caption, question, Host::Buttons::YesNo, Host::Icon::None) == Host::Answer::Yes)
+        NewGame();
+}
+
+void Form1::OfferHall() {
+    if (!hallOfFame_ || laze >= 1 || Score <= hofScore[kHallRanks - 1])
+        return;
+    const double game = std::trunc(gameId);
+    if (std::find(hofGame.begin(), hofGame.end(), game) != hofGame.end()) {
+        const QString text = language == 1 ? QStringLiteral("Ova igra je vec uneta u listu najboljih rezultata!")
+                                            : QStringLiteral("This game is already in Hall of Fame!");
+        services().host.messageBox(caption, text, Host::Buttons::Ok, Host::Icon::Warning);
+        return;
+    }
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    hofEntryMode = 1;
+    hallOfFame_->EnterResult();
+    // Flashes of other drops still settling need their clock back.
+    if (flashRunning() || walkRunning())
+        Timer1->setEnabled(true);
+}

@@ -4,9 +4,11 @@
 #include "game/state.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "scores/hall_of_fame.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The main window's core: the whole game state, what the window shows, the
 // timers and every procedure of the board game. It includes nothing of
@@ -48,6 +50,11 @@ public:
     bool flashRunning() const;
     void advanceFlashes();
     void cancelFlashes();  // a command that replaces the board ends the flashes of the old one
+    // Offers the result of a finished game to the hall of fame: decides whether
+    // it may enter and, if so, has the hall of fame take it.
+    void OfferHall();
+    // The hall of fame that takes results; none means finished games are not offered.
+    void setHallOfFame(HallOfFame *hall) { hallOfFame_ = hall; }
 
     // ---- Presses and the walk (play/press.cpp, play/walk.cpp) ----
     void Press(int cell, int button);
@@ -81,6 +88,29 @@ public:
     void cmdRnd_MouseEnter();
     void cmdRnd_MouseLeave();
 
+private:
+    // ---- Play: the parts of a press, the walk and what waits for it (play/) ----
+    void select(int cell);
+    void chooseTarget(int cell);
+    void dropSelection();
+    void startMove();
+    void sweepLeftovers(int16_t above, bool clearPictures);
+    void leaveCell(int prev, int next);
+    void arrive();
+    void endMove(uint32_t move);
+    // Wraps work that must wait for a drop, so that it is void once the board is replaced.
+    std::function<void()> onThisBoard(std::function<void()> work);
+    void endCleanTime();
+    void finishAutoPlayTick();
+    bool walking_ = false;
+    int16_t arrivals_ = 0;          // ticks the walking chicken has stood on its target
+    uint32_t moveSerial_ = 0;       // counts the moves started
+    uint32_t boardSerial_ = 0;      // counts the boards replaced under a running move
+    uint32_t autoPlayMove_ = 0;     // the move automatic play waits for; 0 none
+    bool superTickRunning_ = false;
+
+public:
+
     // Twips per pixel of the screen, across and down.
     int16_t dxd = 0;
     int16_t dyd = 0;
@@ -99,4 +129,21 @@ private:
     void playSound(int16_t number) const;  // only when sound effects are on
 
     const Services &services_;
+
+    // ---- The drop (game/drop.cpp) ----
+    // A drop's chickens flash for kFlashTicks ticks of Timer1 before they settle.
+    static constexpr int16_t kFlashTicks = 7;
+    struct Flash {
+        std::array<int16_t, kQueue> cells{};  // the cells this drop filled
+        int16_t dropped = 0;
+        int16_t ticks = 0;
+        bool waitsForNextTick = false;  // registered inside a tick that must not count
+        std::function<void()> then;
+    };
+    void finishFlash(Flash &flash);
+    void endGameIfFull();
+    std::vector<Flash> flashes_;
+    int16_t flashTickSeen_ = 0;     // `tick` as the flashes last saw it
+    bool finishingFlash_ = false;
+    HallOfFame *hallOfFame_ = nullptr;
 };

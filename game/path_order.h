@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+// The order in which the path search tries the four directions from a cell:
+// entries start, start + step, start + 2 step, start + 3 step of `dirStep`
+// (right, down, left, up, three times over). The search heads first along the
+// axis with more distance to go, sideways on a tie, and the turn direction
+// follows the columns only, which is what makes its routes wind the way they do.
+struct DirectionOrder {
+    int16_t start;
+    int16_t step;
+};
+
+constexpr DirectionOrder directionOrder(int from, int target) {
+    const int row = from / 10, column = from % 10;
+    const int targetRow = target / 10, targetColumn = target % 10;
+    const int dr = row > targetRow ? row - targetRow : targetRow - row;
+    const int dc = column > targetColumn ? column - targetColumn : targetColumn - column;
+    const bool rightward = column <= targetColumn;
+    int16_t start;
+    if (dr > dc)
+        start = row > targetRow ? 7 : 5;  // up : down
+    else
+        start = rightward ? 4 : 6;        // right : left
+    return {start, static_cast<int16_t>(rightward ? 1 : -1)};
+}

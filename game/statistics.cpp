@@ -1,0 +1,40 @@
+#include "game/statistics.h"
+
+#include "game/form1.h"
+#include "game/layout.h"
+
+std::array<int16_t, 9> rankColours(const std::array<int16_t, 11> &boardCount) {
+    std::array<int16_t, 9> rank{};
+    std::array<bool, 9> taken{};
+    int previous = -1;
+    for (int k = 0; k < 9; ++k) {
+        int next = -1;
+        for (int colour = 0; colour < 9; ++colour) {
+            if (!taken[colour] && (next < 0 || boardCount[colour] < boardCount[next]))
+                next = colour;
+        }
+        taken[next] = true;
+        const bool tie = previous >= 0 && boardCount[next] == boardCount[previous];
+        rank[next] = tie ? rank[previous] : static_cast<int16_t>(k);
+        previous = next;
+    }
+    return rank;
+}
+
+void Form1::CalcOnBoard() {
+    boardCount.fill(0);
+    onBoard = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (isChicken(board[cell])) {
+            ++boardCount[board[cell]];
+            ++onBoard;
+        }
+    }
+    // The panels of the commonest colours stand a little taller.
+    const std::array<int16_t, 9> rank = rankColours(boardCount);
+    for (int colour = 0; colour < 9; ++colour) {
+        Panel &panel = picStat[colour];
+        panel.moveTo(panel.geometry.left(), layout::kStatTop - 2 * rank[colour]);
+        labStat[colour].caption = QString::number(boardCount[colour]);
+    }
+}
