@@ -1,6 +1,119 @@
 #include "game/form1.h"
 
-// SCAFFOLD: replaced by the real implementation
-bool Form1::walkRunning() const { return false; }
-void Form1::advanceWalk() {}
-void Form1::stopWalk() {}
+// The walk: the chicken moves one cell per tick of Timer1. Nothing waits in a
+// loop; each tick takes the next step, and a tick that came late still takes
+// only one.
+
+void Form1::startMove() {
+    const int16_t power = superKind[selected];
+    Panel &carrier = Polje[kCarrier];
+    carrier.animated = false;
+    carrier.show(power != power::None ? pictures::OrgImage(power) : pictures::MoveImage(board[selected]));
+    board[kCarrier] = board[selected];
+    board[selected] = code::Empty;
+    Polje[selected].clear();
+    moveState = 3;
+    movingKind = power;
+
+    walking_ = true;
+    arrivals_ = 0;
+    ++moveSerial_;
+    lastTick = tick;
+    Timer1->setEnabled(true);
+}
+
+bool Form1::walkRunning() const { return walking_; }
+
+void Form1::advanceWalk() {
+    if (!walking_ || tick == lastTick)
+        return;
+    lastTick = tick;
+
+    if (arrivals_ == 0 && walkPos > 0)
+        leaveCell(path[walkPos - 1], path[walkPos]);
+
+    if (path[walkPos] == target) {
+        ++arrivals_;
+        Polje[target].animated = true;
+        if (arrivals_ > 5) {
+            arrive();
+            return;
+        }
+    }
+
+    // Cells on the way keep their animation off, so the chicken shows still
+    // until it stands on its target.
+    Polje[path[walkPos]].show(Polje[kCarrier].picture);
+    if (arrivals_ == 0)
+        ++walkPos;
+}
+
+// The cell just left gets the footprint of the step taken from it, read from
+// the option at every step so that switching it mid-walk shows at once.
+void Form1::leaveCell(int prev, int next) {
+    Panel &panel = Polje[prev];
+    if (mnuOptions[3].checked) {
+        if (next == prev + 1)
+            panel.show(pictures::Trag_desno());
+        else if (next == prev - 1)
+            panel.show(pictures::Trag_levo());
+        else if (next == prev - 10)
+            panel.show(pictures::Trag_gore());
+        else
+            panel.show(pictures::Trag_dole());
+    } else {
+        panel.clear();
+    }
+    panel.animated = false;
+    board[prev] = code::Footprint;
+    // A Boxer walks over stones; the stone comes back behind it.
+    if (IsKamen(prev))
+        CrtajKamenje();
+}
+
+void Form1::arrive() {
+    walking_ = false;
+    const uint32_t move = moveSerial_;
+    Polje[target].show(pictures::OrgImage(board[kCarrier]));
+    board[target] = board[kCarrier];
+
+    const int32_t scoreBefore = Score;
+    Proveri();
+    if (Score == scoreBefore && !Timer2->enabled()) {
+        Prebaci3(onThisBoard([this, move] {
+            Napuni3();
+            endMove(move);
+        }));
+        return;
+    }
+    endMove(move);
+}
+
+// Automatic play waits for the whole of its move, drop included, before it
+// takes its next turn.
+void Form1::endMove(uint32_t move) {
+    if (autoPlayMove_ != 0 && autoPlayMove_ == move) {
+        autoPlayMove_ = 0;
+        finishAutoPlayTick();
+    }
+}
+
+std::function<void()> Form1::onThisBoard(std::function<void()> work) {
+    return [this, board = boardSerial_, work = std::move(work)] {
+        if (board == boardSerial_)
+            work();
+    };
+}
+
+// A new or loaded board replaces the old one: the walk stops where it is, and
+// whatever waited for the old board's drop is void. The guards that waited
+// with it are freed, or the removal and automatic play would never run again.
+void Form1::stopWalk() {
+    walking_ = false;
+    ++boardSerial_;
+    busyTimer2 = 0;
+    if (autoPlayMove_ != 0) {
+        autoPlayMove_ = 0;
+        busyTimer3 = 0;
+    }
+}

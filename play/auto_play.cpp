@@ -1,0 +1,43 @@
+#include "game/form1.h"
+
+#include "platform/random_source.h"
+
+#include <vector>
+
+// Automatic play: presses random cells as a player would. A move it starts,
+// walk and drop included, belongs to its tick; the ticks that come meanwhile
+// return at once.
+void Form1::Timer3_Timer() {
+    if (busyTimer3)
+        return;
+    busyTimer3 = kTrue;
+
+    // With a chicken selected it looks for an empty target, otherwise for
+    // anything to press: a chicken, a stone or a footprint.
+    const bool wantsEmpty = moveState != 0;
+    auto qualifies = [this, wantsEmpty](int cell) { return (board[cell] == code::Empty) == wantsEmpty; };
+    bool any = false;
+    for (int cell = 0; cell < kCells - 1 && !any; ++cell)
+        any = qualifies(cell);
+
+    if (any) {
+        RandomSource &random = services().random;
+        int cell = 0;
+        do {
+            cell = Fix(random.Rnd() * 99);
+        } while (!qualifies(cell));
+        const uint32_t movesBefore = moveSerial_;
+        Press(cell, kLeftButton);
+        if (moveSerial_ != movesBefore) {
+            autoPlayMove_ = moveSerial_;
+            return;
+        }
+    }
+    finishAutoPlayTick();
+}
+
+void Form1::finishAutoPlayTick() {
+    if (Fix(services().random.Rnd() * 50) == 11)
+        NewGame();
+    busyTimer3 = 0;
+}
