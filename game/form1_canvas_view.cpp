@@ -91,19 +91,26 @@ void Form1Canvas::paintPanel(QPainter &painter, const Panel *panel) {
                                                        (area.height() - size.height()) / 2);
         painter.drawPixmap(topLeft, frame);
     }
-    if (!panel->caption.isEmpty()) {
-        QFont font = painter.font();
-        font.setBold(panel->bold);
-        font.setPixelSize(std::max(10, std::min(area.height() - 2, 14)));
-        if (panel->captionEffect != 0)
-            font.setPixelSize(18);
-        painter.setFont(font);
-        const Qt::Alignment align = alignmentOf(panel->align);
-        painter.setPen(QColor(0, 0, 0, 140));
+    if (!panel->caption.isEmpty())
+        paintCaption(painter, panel, area);
+}
+
+void Form1Canvas::paintCaption(QPainter &painter, const Panel *panel, const QRect &area) {
+    QFont font = painter.font();
+    font.setBold(panel->bold);
+    // The countdown and the bonus are meant to be read at a glance.
+    font.setPixelSize(std::clamp(area.height() - 3, 10, panel == &form_.labCTime ? 34 : 15));
+    if (panel->captionEffect != 0)
+        font.setPixelSize(20);
+    painter.setFont(font);
+    const Qt::Alignment align = alignmentOf(panel->align);
+    const QColor ink = QColor::fromRgba(panel->foreColor);
+    if (ink.lightness() > 128) {
+        painter.setPen(QColor(0, 0, 0, 150));
         painter.drawText(area.translated(1, 1), align, panel->caption);
-        painter.setPen(panel->captionEffect != 0 ? QColor(255, 236, 120) : QColor(255, 255, 255));
-        painter.drawText(area, align, panel->caption);
     }
+    painter.setPen(ink);
+    painter.drawText(area, align, panel->caption);
 }
 
 int Form1Canvas::cellAt(QPoint pos) const {

@@ -41,6 +41,7 @@ private:
     };
     Look lookOf(const Panel *panel) const;
     void paintPanel(QPainter &painter, const Panel *panel);
+    void paintCaption(QPainter &painter, const Panel *panel, const QRect &area);
     void hover(QPoint pos);
     int stockPictureAt(QPoint pos) const;
     bool onRedrawButton(QPoint pos) const;

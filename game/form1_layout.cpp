@@ -4,6 +4,10 @@
 
 namespace {
 
+// Captions sit on cream plates, except the bonus on wood and the countdown on its dark backdrop.
+constexpr uint32_t kInk = 0xff3b2414;
+constexpr uint32_t kGold = 0xffffe27a;
+
 void place(Panel &panel, int left, int top, int width, int height, bool visible = true) {
     panel.geometry = QRect(left, top, width, height);
     panel.visible = visible;
@@ -24,13 +28,16 @@ void Form1::layOutControls() {
         place(labStat[i], 4, 0, 30, 13);
         labStat[i].parent = &picStat[i];
         labStat[i].caption = QStringLiteral("0");
+        labStat[i].foreColor = kInk;
     }
 
     place(labScore, 513, 25, 60, 16);
     labScore.align = Panel::Align::Right;
     labScore.bold = true;
+    labScore.foreColor = kInk;
     place(labPlus, 542, 50, 98, 27);
     labPlus.bold = true;
+    labPlus.foreColor = kGold;
 
     place(cmdRnd, 516, 86, 36, 49);
     cmdRnd.show(pictures::cmdRndOrg());
@@ -43,10 +50,13 @@ void Form1::layOutControls() {
         picTegla[i].show(pictures::picTegla(i));
         place(Alat[i], stock[i], 262, 35, 17);
         Alat[i].bold = true;
+        Alat[i].foreColor = kInk;
     }
 
     place(labCTime, 496, 214, 77, 51, false);
     labCTime.bold = true;
+    labCTime.show(pictures::byName(QStringLiteral("labCTime")));
+    labCTime.foreColor = kGold;
     place(lblSuper, 416, 279, 238, 82, false);
     lblSuper.z = 1;
 

@@ -19,6 +19,7 @@ struct Panel {
     QString caption;
     Align align = Align::Center;
     bool bold = false;
+    uint32_t foreColor = 0xffffffff;  // caption colour, 0xAARRGGBB
     int captionEffect = 0;     // 0 none; the bonus label uses 2
     bool visible = false;
     QRect geometry;            // relative to parent, or to the client area
