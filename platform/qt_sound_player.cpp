@@ -20,3 +20,8 @@ void QtSoundPlayer::PlayResSound(int16_t number, int /*flags: every sound plays 
     effect->play();
     playing_ = effect.get();
 }
+
+const QSoundEffect *QtSoundPlayer::effect(int16_t number) const {
+    const auto it = effects_.find(number);
+    return it == effects_.end() ? nullptr : it->second.get();
+}

@@ -17,6 +17,8 @@ public:
     ~QtSoundPlayer() override;
 
     void PlayResSound(int16_t number, int flags) override;
+    // The effect of a sound once it has been asked for, else null.
+    const QSoundEffect *effect(int16_t number) const;
 
 private:
     std::map<int16_t, std::unique_ptr<QSoundEffect>> effects_;
