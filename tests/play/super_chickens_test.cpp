@@ -1,0 +1,126 @@
+#include "play/play_fixture.h"
+
+namespace {
+
+using SuperChickensTest = PlayFixture;
+
+TEST_F(SuperChickensTest, RightPressesStepThroughThePowersInStock) {
+    put({44}, 6);
+    form->superStock = {0, 2, 0, 0};
+
+    form->Press(44, Form1::kRightButton);
+    EXPECT_EQ(form->superKind[44], power::Ghost) << "the Pilot is out of stock";
+    EXPECT_EQ(form->moveState, 1);
+    EXPECT_EQ(form->selected, 44);
+    EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(power::Ghost));
+    EXPECT_TRUE(form->Polje[44].animated);
+    EXPECT_EQ(sound.numbers(), std::vector<int16_t>{112}) << "a power, and no voice";
+
+    form->Press(44, Form1::kRightButton);
+    EXPECT_EQ(form->superKind[44], power::None) << "no Boxer in stock: back to plain";
+    EXPECT_EQ(form->moveState, 0);
+    EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(6));
+    EXPECT_FALSE(form->Polje[44].animated);
+
+    form->Press(44, Form1::kRightButton);
+    EXPECT_EQ(form->superKind[44], power::Ghost);
+    EXPECT_EQ(form->superStock, (std::array<int16_t, 4>{0, 2, 0, 0})) << "a right press never spends stock";
+    EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{112, 112}));
+}
+
+TEST_F(SuperChickensTest, WithNothingInStockARightPressLeavesTheChickenPlain) {
+    put({44}, 6);
+    form->superStock = {0, 0, 0, 0};
+    form->Press(44, Form1::kRightButton);
+    EXPECT_EQ(form->superKind[44], power::None);
+    EXPECT_EQ(form->moveState, 0);
+    EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(6));
+    EXPECT_FALSE(form->Polje[44].animated);
+    EXPECT_TRUE(sound.played.empty());
+}
+
+TEST_F(SuperChickensTest, ARightPressOnAnEmptyCellOrWithAPlainSelectionDoesNothing) {
+    put({44, 46}, 6);
+    form->Press(45, Form1::kRightButton);
+    EXPECT_EQ(form->moveState, 0);
+    form->Press(44, Form1::kLeftButton);
+    form->Press(46, Form1::kRightButton);
+    EXPECT_EQ(form->moveState, 1);
+    EXPECT_EQ(form->selected, 44);
+    EXPECT_EQ(form->superKind[46], power::None);
+}
+
+TEST_F(SuperChickensTest, APilotPressedOntoAChickenLosesItsPowerButNotTheStock) {
+    put({44}, 6);
+    put({47}, 2);
+    form->Press(44, Form1::kRightButton);
+    ASSERT_EQ(form->superKind[44], power::Pilot);
+    form->Press(47, Form1::kLeftButton);
+    EXPECT_EQ(form->moveState, 0);
+    EXPECT_EQ(form->superKind[44], power::None);
+    EXPECT_EQ(form->superStock[0], 1);
+    EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(6));
+    EXPECT_EQ(form->board[47], 2);
+}
+
+TEST_F(SuperChickensTest, APilotFliesStraightOverEverythingAndPaysAtTheTargetPress) {
+    put({0}, 6);
+    put({1, 10}, 2);
+    form->Press(0, Form1::kRightButton);
+    form->Press(88, Form1::kLeftButton);
+    EXPECT_EQ(form->superStock[0], 0);
+    EXPECT_EQ(form->Alat[0].caption, "0");
+    ticks(5);
+    EXPECT_EQ(form->board[88], code::Empty);
+    ticks(1);
+    EXPECT_EQ(form->board[88], 6) << "a flight is one cell: it lands at the sixth tick";
+    EXPECT_EQ(form->Polje[88].picture, pictures::OrgImage(6));
+}
+
+TEST_F(SuperChickensTest, AGhostAtTheEdgeBlastsOnlyTheNeighboursThatExist) {
+    put({45}, 6);
+    put({1, 10, 11}, 2);
+    put({9, 19, 20}, 3);  // across the edge or two rows away: not neighbours
+    form->Press(45, Form1::kRightButton);
+    form->Press(45, Form1::kRightButton);
+    ASSERT_EQ(form->superKind[45], power::Ghost);
+    form->Press(0, Form1::kLeftButton);
+    EXPECT_EQ(form->superStock[1], 1) << "a Ghost pays when it lands";
+
+    ticks(6);
+    for (int cell : {0, 1, 10, 11})
+        EXPECT_EQ(form->board[cell], code::RemovalPending) << cell;
+    for (int cell : {9, 19, 20})
+        EXPECT_EQ(form->board[cell], 3) << cell;
+    EXPECT_EQ(form->superStock[1], 0);
+    EXPECT_TRUE(form->Timer2->enabled());
+    EXPECT_FALSE(form->flashRunning()) << "the queue drops only after the removal";
+    EXPECT_EQ(chickens(), 3);
+
+    clock.advance(form->Timer2->interval());
+    for (int cell : {0, 1, 10, 11})
+        EXPECT_NE(form->board[cell], code::RemovalPending) << cell;
+    EXPECT_EQ(form->moveState, 0);
+    EXPECT_TRUE(form->flashRunning());
+    EXPECT_EQ(chickens(), 6) << "after a blast the next three drop";
+    settle();
+    EXPECT_EQ(form->busyTimer2, 0);
+}
+
+TEST_F(SuperChickensTest, AGhostMayLandOnAChickenButNeverOnItself) {
+    put({45}, 6);
+    put({47}, 2);
+    form->Press(45, Form1::kRightButton);
+    form->Press(45, Form1::kRightButton);
+    form->Press(45, Form1::kLeftButton);
+    EXPECT_EQ(form->moveState, 0) << "pressing itself drops the selection";
+    EXPECT_EQ(form->superKind[45], power::None);
+
+    form->Press(45, Form1::kRightButton);
+    form->Press(45, Form1::kRightButton);
+    form->Press(47, Form1::kLeftButton);
+    EXPECT_EQ(form->moveState, 3);
+    EXPECT_EQ(form->movingKind, power::Ghost);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "play/play_fixture.h"
+
+namespace {
+
+using WalkTest = PlayFixture;
+
+TEST_F(WalkTest, ANeighbouringTargetShowsTheChickenAtTheFirstTickAndLandsAtTheSixth) {
+    put({44}, 3);
+    move(44, 45);
+    EXPECT_EQ(form->moveState, 3);
+    EXPECT_EQ(form->board[44], code::Empty);
+    EXPECT_TRUE(form->Polje[44].picture.isNull());
+    EXPECT_TRUE(form->Timer1->enabled());
+
+    ticks(1);
+    EXPECT_EQ(form->Polje[45].picture, pictures::MoveImage(3));
+    EXPECT_TRUE(form->Polje[45].animated) << "on its target the chicken animates";
+    for (int tick = 2; tick <= 5; ++tick) {
+        ticks(1);
+        EXPECT_EQ(form->board[45], code::Empty) << "not landed at tick " << tick;
+        EXPECT_EQ(form->moveState, 3);
+    }
+    ticks(1);
+    EXPECT_EQ(form->board[45], 3) << "landed at the sixth tick";
+    EXPECT_EQ(form->Polje[45].picture, pictures::OrgImage(3));
+    EXPECT_EQ(form->moveState, 0);
+    EXPECT_TRUE(form->flashRunning()) << "nothing was removed, so the queue drops";
+}
+
+TEST_F(WalkTest, FootprintsShowTheStepTakenFromEachCellAndTheNextPressClearsThem) {
+    struct Case {
+        bool footprints;
+        Picture first;
+        Picture second;
+    };
+    for (const Case &c : {Case{true, pictures::Trag_desno(), pictures::Trag_dole()}, Case{false, {}, {}}}) {
+        SCOPED_TRACE(c.footprints ? "footprints on" : "footprints off");
+        restart();
+        form->mnuOptions[3].checked = c.footprints;
+        put({0}, 1);
+        // The voice, then the drop after the landing goes to the far corner.
+        random.script({0.5, 0.999, 0.999, 0.999});
+        move(0, 12);  // right, right, down: 1, 2, 12
+
+        ticks(1);
+        EXPECT_EQ(form->Polje[1].picture, pictures::MoveImage(1));
+        EXPECT_FALSE(form->Polje[1].animated) << "on the way the chicken shows still";
+        ticks(6);
+        EXPECT_TRUE(form->Polje[0].picture.isNull()) << "the start cell gets no footprint";
+        EXPECT_EQ(form->Polje[1].picture, c.first);
+        EXPECT_EQ(form->Polje[2].picture, c.second);
+        EXPECT_EQ(form->board[1], code::Footprint);
+        EXPECT_EQ(form->board[2], code::Footprint);
+        EXPECT_EQ(form->board[12], code::Empty) << "a route of three lands at the eighth tick";
+        ticks(1);
+        EXPECT_EQ(form->board[12], 1);
+        EXPECT_EQ(form->Polje[12].picture, pictures::OrgImage(1));
+        settle();
+        EXPECT_EQ(form->board[1], code::Footprint) << "footprints stay until the next press";
+
+        form->Press(55, Form1::kLeftButton);
+        EXPECT_EQ(form->board[1], code::Empty);
+        EXPECT_EQ(form->board[2], code::Empty);
+        EXPECT_TRUE(form->Polje[1].picture.isNull());
+    }
+}
+
+TEST_F(WalkTest, TheOptionIsReadAtEveryStep) {
+    put({0}, 1);
+    move(0, 3);  // 1, 2, 3
+    ticks(2);
+    form->mnuOptions[3].checked = false;
+    ticks(1);
+    EXPECT_EQ(form->Polje[1].picture, pictures::Trag_desno());
+    EXPECT_TRUE(form->Polje[2].picture.isNull());
+}
+
+TEST_F(WalkTest, WithoutARouteTheChickenRestsAgainSilently) {
+    put({0}, 2);
+    put({1, 10}, 5);
+    form->Press(0, Form1::kLeftButton);
+    sound.played.clear();
+    form->Press(55, Form1::kLeftButton);
+    EXPECT_EQ(form->moveState, 0);
+    EXPECT_EQ(form->board[0], 2);
+    EXPECT_EQ(form->Polje[0].picture, pictures::OrgImage(2));
+    EXPECT_FALSE(form->Polje[0].animated);
+    EXPECT_FALSE(form->walkRunning());
+    EXPECT_TRUE(sound.played.empty());
+    for (int cell = 0; cell < kCells; ++cell)
+        EXPECT_NE(form->board[cell], code::SearchMark) << cell;
+}
+
+TEST_F(WalkTest, AMoveStartedWhileTheDropFlashesDoesNotStallWhenTheFlashEnds) {
+    put({44}, 3);
+    random.script({0.5, 0.999, 0.999, 0.999});
+    move(44, 45);
+    ticks(6);
+    ASSERT_TRUE(form->flashRunning());
+    ticks(2);
+    ASSERT_TRUE(form->flashRunning());
+    move(45, 46);
+    EXPECT_EQ(form->moveState, 3);
+    ticks(6);
+    EXPECT_FALSE(form->walkRunning());
+    EXPECT_EQ(form->board[46], 3);
+    EXPECT_EQ(form->board[45], code::Empty);
+    settle();
+    EXPECT_FALSE(form->Timer1->enabled()) << "nothing left to pace";
+}
+
+TEST_F(WalkTest, ANewGameStopsARunningWalk) {
+    put({0}, 1);
+    move(0, 3);
+    ticks(2);
+    form->NewGame();
+    EXPECT_FALSE(form->walkRunning());
+    settle();
+    ticks(10);
+    for (int cell = 0; cell < kCells; ++cell)
+        EXPECT_NE(form->board[cell], code::Footprint) << cell;
+    EXPECT_EQ(chickens(), 3) << "only the new game's first drop";
+    EXPECT_EQ(form->moveState, 0);
+}
+
+TEST_F(WalkTest, ABoxerClearsTheChickensOnItsWayAndTheStoneComesBack) {
+    put({0}, 4);
+    put({2}, 1);
+    put({13}, 2);
+    put({25}, 3);
+    moveStone(0, 35);
+    for (int i = 0; i < 3; ++i)
+        form->Press(0, Form1::kRightButton);
+    ASSERT_EQ(form->superKind[0], power::Boxer);
+    form->Press(57, Form1::kLeftButton);
+    EXPECT_EQ(form->superStock[2], 0) << "a Boxer pays at the target press";
+    EXPECT_EQ(form->Alat[2].caption, "0");
+    EXPECT_EQ(form->Polje[kCarrier].picture, pictures::OrgImage(power::Boxer));
+
+    // 1, 2, 3, 13, 14, 24, 25, 35, 36, 46, 47, 57: on the target from tick 12.
+    random.script({0.999, 0.999, 0.999});
+    ticks(16);
+    for (int cell : {2, 13, 25})
+        EXPECT_EQ(form->board[cell], code::Footprint) << cell;
+    EXPECT_EQ(form->board[35], code::Stone);
+    EXPECT_EQ(form->Polje[35].picture, pictures::imgKamen());
+    EXPECT_EQ(form->board[57], code::Empty);
+    ticks(1);
+    EXPECT_EQ(form->board[57], 4);
+    EXPECT_EQ(form->Polje[57].picture, pictures::OrgImage(4)) << "it lands as a plain chicken";
+    EXPECT_TRUE(form->IsKamen(35));
+    EXPECT_EQ(form->board[35], code::Stone);
+}
+
+} // namespace
