@@ -1,0 +1,190 @@
+#include "game/line_scan.h"
+#include "rules_fixture.h"
+
+namespace {
+
+class LineCheckTest : public RulesFixture {
+protected:
+    // Lands a chicken of `colour` on `cell` and checks, as the end of a walk does.
+    void land(int cell, int16_t colour) {
+        form->board[cell] = colour;
+        form->target = static_cast<int16_t>(cell);
+        form->moveState = 3;
+        form->Proveri();
+    }
+};
+
+TEST(LineScan, TheFourLinesRunInTheirScanOrder) {
+    auto cells = [](int direction, int cell) {
+        const lines::Cells line = lines::through(direction, cell);
+        return std::vector<int>(line.begin(), line.end());
+    };
+    EXPECT_EQ(cells(0, 47), (std::vector<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+    EXPECT_EQ(cells(1, 47), (std::vector<int>{7, 17, 27, 37, 47, 57, 67, 77, 87, 97}));
+    EXPECT_EQ(cells(2, 47), (std::vector<int>{3, 14, 25, 36, 47, 58, 69}));
+    EXPECT_EQ(cells(3, 47), (std::vector<int>{29, 38, 47, 56, 65, 74, 83, 92}));
+    EXPECT_EQ(cells(2, 0), (std::vector<int>{0, 11, 22, 33, 44, 55, 66, 77, 88, 99}));
+    EXPECT_EQ(cells(3, 9), (std::vector<int>{9, 18, 27, 36, 45, 54, 63, 72, 81, 90}));
+    EXPECT_EQ(cells(2, 90), std::vector<int>{90});
+    EXPECT_EQ(cells(3, 99), std::vector<int>{99});
+    EXPECT_EQ(cells(2, 81), (std::vector<int>{70, 81, 92}));
+}
+
+TEST(LineScan, PointsByLength) {
+    const int32_t expected[] = {10, 15, 20, 30, 40, 50};
+    for (int length = 5; length <= 10; ++length)
+        EXPECT_EQ(lines::points(length), expected[length - 5]) << length;
+}
+
+TEST_F(LineCheckTest, FourPlusTheMovedOneScoreTenAndWaitForTheCaptionToBank) {
+    put({40, 41, 42, 43}, 3);
+    land(44, 3);
+    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{40, 41, 42, 43, 44}));
+    for (int cell : {40, 41, 42, 43, 44}) {
+        EXPECT_EQ(form->Polje[cell].picture, pictures::MoveImage(3)) << cell;
+        EXPECT_EQ(form->Polje[cell].frames(), pictures::MoveImage(3).frames);
+        EXPECT_TRUE(form->Polje[cell].animated);
+    }
+    EXPECT_EQ(form->labPlus.caption, "+ 10");
+    EXPECT_EQ(form->pendingPoints, 10);
+    EXPECT_EQ(form->Score, 0) << "banked only when the caption effect ends or at the next scoring";
+    EXPECT_EQ(form->streak, 1);
+    EXPECT_EQ(form->labPlus.captionEffect, 2);
+    EXPECT_TRUE(form->labPlusEffect->enabled());
+    EXPECT_TRUE(form->Timer2->enabled()) << "the removal timer";
+    EXPECT_EQ(form->moveState, 3) << "the removal, not the check, ends the move";
+    EXPECT_EQ(sound.numbers(), std::vector<int16_t>{120});
+    EXPECT_EQ(form->boardCount[3], 0) << "the statistics no longer count the line";
+
+    // Next turn (the removal has emptied the cells): a line of six.
+    clearBoard();
+    form->Timer2->setEnabled(false);
+    put({70, 71, 72, 74, 75}, 6);
+    land(73, 6);
+    EXPECT_EQ(form->Score, 10);
+    EXPECT_EQ(form->labScore.caption, "10");
+    EXPECT_EQ(form->pendingPoints, 30);
+    EXPECT_EQ(form->labPlus.caption, "2 x 15");
+    EXPECT_EQ(form->streak, 2);
+}
+
+TEST_F(LineCheckTest, NoSoundWithSoundEffectsOff) {
+    form->soundOn = 0;
+    put({40, 41, 42, 43}, 3);
+    land(44, 3);
+    EXPECT_EQ(form->pendingPoints, 10);
+    EXPECT_TRUE(sound.played.empty());
+}
+
+TEST_F(LineCheckTest, ARowAndAColumnTogetherScoreThirty) {
+    put({50, 51, 53, 54}, 1);
+    put({12, 22, 32, 42}, 1);
+    land(52, 1);
+    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{12, 22, 32, 42, 50, 51, 52, 53, 54}))
+        << "the column sees the target as it was, though the row marked it already";
+    EXPECT_EQ(form->pendingPoints, 30);
+    EXPECT_EQ(form->labPlus.caption, "+ 30");
+}
+
+TEST_F(LineCheckTest, MoreLinesMultiplyThePoints) {
+    // Four lines of five through 44: row, column and both diagonals.
+    put({40, 41, 42, 43}, 2);
+    put({4, 14, 24, 34}, 2);
+    put({0, 11, 22, 33}, 2);
+    put({8, 17, 26, 35}, 2);
+    land(44, 2);
+    EXPECT_EQ(cellsWithCode(code::RemovalPending).size(), 17u);
+    EXPECT_EQ(form->pendingPoints, 40 + 60) << "four lines: two and a half times";
+}
+
+TEST_F(LineCheckTest, AJokerTargetTakesTheFirstColourInOrder) {
+    put({30, 31, 32, 33}, 2);
+    put({35, 36, 37, 38}, 5);
+    land(34, code::Joker);
+    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{30, 31, 32, 33, 34}));
+    EXPECT_EQ(cellsWithCode(5), (std::vector<int>{35, 36, 37, 38}));
+    EXPECT_EQ(form->Polje[34].picture, pictures::MoveImage(code::Joker));
+    EXPECT_EQ(form->pendingPoints, 10);
+}
+
+TEST_F(LineCheckTest, FiveJokersScoreAsColourZero) {
+    put({60, 61, 62, 63}, code::Joker);
+    land(64, code::Joker);
+    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{60, 61, 62, 63, 64}));
+    EXPECT_EQ(form->pendingPoints, 10);
+}
+
+TEST_F(LineCheckTest, JokersInsideARunCount) {
+    put({7, 17, 37, 47}, 4);
+    put({27}, code::Joker);
+    land(57, 4);
+    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{7, 17, 27, 37, 47, 57}));
+    EXPECT_EQ(form->pendingPoints, 15) << "a line of six";
+}
+
+TEST_F(LineCheckTest, ARunOfOtherCellsDoesNotCount) {
+    // Four of a colour, a gap, then the target: nothing.
+    put({20, 21, 22, 23}, 7);
+    put({24}, 1);
+    form->pendingPoints = 25;
+    form->streak = 3;
+    land(25, 7);
+    EXPECT_TRUE(cellsWithCode(code::RemovalPending).empty());
+    EXPECT_EQ(form->moveState, 0);
+    EXPECT_EQ(form->streak, 0);
+    EXPECT_EQ(form->pendingPoints, 25) << "a check that finds nothing leaves the pending points";
+    EXPECT_FALSE(form->Timer2->enabled());
+    EXPECT_TRUE(sound.played.empty());
+}
+
+TEST_F(LineCheckTest, AGhostBlastsTheChickensAroundItButNotAStone) {
+    put({33, 35, 44}, 2);
+    put({43}, code::Stone);
+    form->stones[0] = 43;
+    put({24}, code::Footprint);
+    form->streak = 4;
+    form->movingKind = power::Ghost;
+    land(34, 5);
+    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{33, 34, 35, 44}));
+    EXPECT_EQ(form->Polje[34].picture, pictures::MoveImage(20));
+    EXPECT_EQ(form->Polje[34].frames(), pictures::MoveImage(20).frames);
+    EXPECT_EQ(form->Polje[44].picture, pictures::MoveImage(2));
+    EXPECT_EQ(form->board[43], code::Stone);
+    EXPECT_EQ(form->board[24], code::Footprint);
+    EXPECT_EQ(form->superStock[1], 0);
+    EXPECT_EQ(form->Alat[1].caption, "0");
+    EXPECT_EQ(form->blastDone, 1);
+    EXPECT_EQ(form->movingKind, 0);
+    EXPECT_EQ(form->streak, 0) << "a blast scores nothing and ends the streak";
+    EXPECT_EQ(form->pendingPoints, 0);
+    EXPECT_TRUE(form->Timer2->enabled());
+}
+
+TEST_F(LineCheckTest, AGhostInACornerStaysOnTheBoard) {
+    put({1, 10, 11, 9, 19}, 3);
+    form->movingKind = power::Ghost;
+    land(0, 4);
+    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{0, 1, 10, 11}));
+    EXPECT_EQ(cellsWithCode(3), (std::vector<int>{9, 19})) << "one column left of cell 10 is not cell 9";
+}
+
+TEST_F(LineCheckTest, ALongStreakDoesNotWrapThePendingPoints) {
+    form->streak = 3000;
+    form->pendingPoints = 0;
+    put({40, 41, 42, 43, 45, 46, 47, 48, 49}, 0);
+    land(44, 0);
+    EXPECT_EQ(form->labPlus.caption, "3001 x 50");
+    EXPECT_EQ(form->pendingPoints, 3001 * 50);
+    EXPECT_GT(form->pendingPoints, 32767);
+
+    form->streak = 32767;
+    form->Score = 0;
+    clearBoard();
+    put({40, 41, 42, 43}, 0);
+    land(44, 0);
+    EXPECT_EQ(form->Score, 3001 * 50);
+    EXPECT_EQ(form->pendingPoints, 32768 * 10);
+    EXPECT_EQ(form->streak, 32767) << "the streak stops at its top instead of turning negative";
+}
+
+} // namespace
