@@ -89,7 +89,9 @@ void Form1::Prebaci3(std::function<void()> then) {
     Timer1->setEnabled(true);
 }
 
-bool Form1::flashRunning() const { return !flashes_.empty(); }
+bool Form1::flashRunning() const {
+    return !flashes_.empty();
+}
 
 void Form1::advanceFlashes() {
     for (Flash &flash : flashes_) {
@@ -117,7 +119,9 @@ void Form1::advanceFlashes() {
     }
 }
 
-void Form1::cancelFlashes() { flashes_.clear(); }
+void Form1::cancelFlashes() {
+    flashes_.clear();
+}
 
 void Form1::finishFlash(Flash &flash) {
     // A line may have taken a dropped chicken, and something else may stand there now.
@@ -156,7 +160,7 @@ void Form1::OfferHall() {
     const double game = std::trunc(gameId);
     if (std::find(hofGame.begin(), hofGame.end(), game) != hofGame.end()) {
         const QString text = language == 1 ? QStringLiteral("Ova igra je vec uneta u listu najboljih rezultata!")
-                                            : QStringLiteral("This game is already in Hall of Fame!");
+                                           : QStringLiteral("This game is already in Hall of Fame!");
         services().host.messageBox(caption, text, Host::Buttons::Ok, Host::Icon::Warning);
         return;
     }

@@ -9,7 +9,7 @@
 namespace lines {
 
 constexpr int kShortestLine = 5;
-constexpr int kDirections = 4;  // row, column, falling diagonal, rising diagonal
+constexpr int kDirections = 4; // row, column, falling diagonal, rising diagonal
 
 // Up to ten cells, in scan order.
 struct Cells {

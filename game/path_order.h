@@ -21,8 +21,8 @@ constexpr DirectionOrder directionOrder(int from, int target) {
     const bool rightward = column <= targetColumn;
     int16_t start;
     if (dr > dc)
-        start = row > targetRow ? 7 : 5;  // up : down
+        start = row > targetRow ? 7 : 5; // up : down
     else
-        start = rightward ? 4 : 6;        // right : left
+        start = rightward ? 4 : 6; // right : left
     return {start, static_cast<int16_t>(rightward ? 1 : -1)};
 }

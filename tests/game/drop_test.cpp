@@ -10,7 +10,7 @@ protected:
         form->lastNext = 2;
         form->placedTotal = 0;
         form->placedCount.fill(0);
-        form->cleanLevel = 100;  // no clean time in the way of the drops
+        form->cleanLevel = 100; // no clean time in the way of the drops
     }
 
     // Leaves exactly `free` empty cells (the last ones) and chickens everywhere else.
@@ -67,7 +67,7 @@ TEST_F(DropTest, MarksAreFreeAndStonesNeverAre) {
     put({20}, code::Footprint);
     put({30}, code::RemovalPending);
     put({40}, code::Empty);
-    put({50}, code::SearchMark);  // a stone cell a Boxer's route has marked
+    put({50}, code::SearchMark); // a stone cell a Boxer's route has marked
     form->stones[0] = 50;
     form->superKind[12] = power::Ghost;
     // Free, in order: 10, 20, 30, 40.
@@ -163,8 +163,8 @@ TEST_F(DropTest, CrowdingDecidesHowManyDropNext) {
         int16_t lastNext;
         bool showsSecond, showsThird;
     };
-    for (const Case &c : {Case{76, 2, true, true}, Case{77, 1, true, false}, Case{83, 1, true, false},
-                          Case{84, 0, false, false}}) {
+    for (const Case &c :
+         {Case{76, 2, true, true}, Case{77, 1, true, false}, Case{83, 1, true, false}, Case{84, 0, false, false}}) {
         SCOPED_TRACE(c.chickensBefore);
         clearBoard();
         crowd(kCells - c.chickensBefore);
@@ -190,10 +190,9 @@ TEST_F(DropTest, SuperChickensAreAwardedEverySoManyChickens) {
         std::array<int16_t, 4> stock;
     };
     const Case cases[] = {
-        {0, 54, {2, 1, 1, 0}},      {0, 98, {1, 2, 1, 0}},     {0, 121, {1, 1, 2, 0}},
-        {1999, 109, {2, 1, 1, 0}},  {0, 55, {1, 1, 1, 0}},     {2000, 54, {1, 1, 1, 0}},
-        {2000, 74, {2, 1, 1, 0}},   {2000, 118, {1, 2, 1, 0}}, {2000, 141, {1, 1, 2, 0}},
-        {4000, 94, {2, 1, 1, 0}},
+        {0, 54, {2, 1, 1, 0}},     {0, 98, {1, 2, 1, 0}},    {0, 121, {1, 1, 2, 0}},   {1999, 109, {2, 1, 1, 0}},
+        {0, 55, {1, 1, 1, 0}},     {2000, 54, {1, 1, 1, 0}}, {2000, 74, {2, 1, 1, 0}}, {2000, 118, {1, 2, 1, 0}},
+        {2000, 141, {1, 1, 2, 0}}, {4000, 94, {2, 1, 1, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.score << ", chicken " << c.placedBefore + 1);

@@ -30,7 +30,7 @@ protected:
         form->Score = 700;
         form->hofScore = {5000, 4000, 3000, 2000, 1000, 900, 800, 600};
         form->hofGame = {1, 2, 3, 4, 5, 6, 7, 8};
-        form->cleanLevel = 100;  // no clean time in the way of the drops
+        form->cleanLevel = 100; // no clean time in the way of the drops
     }
     void TearDown() override {
         form->setHallOfFame(nullptr);
@@ -180,7 +180,7 @@ TEST_F(GameOverTest, ANewGameFromTheQuestionCancelsTheOtherFlashes) {
     form->lastNext = 0;
     form->nextColours = {7, 7, 7, 0};
     form->Prebaci3();
-    clock.advance(100);  // the second drop's flash ends one tick later
+    clock.advance(100); // the second drop's flash ends one tick later
     random.script({0.0});
     form->Prebaci3([&] { secondContinued = true; });
     ASSERT_EQ(cellsWithCode(code::Empty).size(), 0u) << "the board is full once the second chicken drops";

@@ -31,9 +31,9 @@ TEST_F(NewGameTest, AFreshGame) {
 }
 
 TEST_F(NewGameTest, TheGameIdAndTheStonesFollowTheDraws) {
-    random.script({0.5,                          // the game identifier
-                   0.1, 0.45,                    // centre stone: 9 is refused, 44 taken
-                   0.99, 0.0, 0.5, 0.7});        // 94, 5, 30, 79
+    random.script({0.5,                   // the game identifier
+                   0.1, 0.45,             // centre stone: 9 is refused, 44 taken
+                   0.99, 0.0, 0.5, 0.7}); // 94, 5, 30, 79
     const double t = clock.timeOfDay();
     form->NewGame();
     EXPECT_EQ(form->gameId, std::trunc(t + t * 1000 + 11993823));
@@ -80,7 +80,7 @@ TEST_F(NewGameTest, TheQueueDrawsColoursAndJokers) {
         {0, 0.3, 11.0 / 75 - eps, 2},
         {0, 0.3, 12.0 / 75 + eps, 2},
         {1999, 0.3, 11.0 / 75 + eps, code::Joker},
-        {2000, 0.3, 11.0 / 75 + eps, 2},        // one in 85 from 2000
+        {2000, 0.3, 11.0 / 75 + eps, 2}, // one in 85 from 2000
         {2000, 0.3, 11.0 / 85 + eps, code::Joker},
         {4000, 0.3, 11.0 / 95 + eps, code::Joker},
     };
@@ -107,10 +107,10 @@ TEST_F(NewGameTest, TheRedrawButtonSkipsOneDropAfterUse) {
         int16_t readyAfter;
     };
     const Case cases[] = {
-        {0, kTrue, false, true, kTrue},  // a queue after a drop offers it
-        {0, 0, false, false, kTrue},     // the queue of the re-draw itself, or the first after it
-        {kTrue, kTrue, false, false, kTrue},  // still showing its reveal
-        {0, 0, true, true, kTrue},       // a visible button is left alone
+        {0, kTrue, false, true, kTrue},      // a queue after a drop offers it
+        {0, 0, false, false, kTrue},         // the queue of the re-draw itself, or the first after it
+        {kTrue, kTrue, false, false, kTrue}, // still showing its reveal
+        {0, 0, true, true, kTrue},           // a visible button is left alone
     };
     for (const Case &c : cases) {
         form->redrawUsed = c.used;

@@ -34,15 +34,15 @@ TEST_F(PathSearchTest, DirectionOrdersFollowWhereTheTargetLies) {
         std::array<int16_t, 4> steps;
     };
     const Case cases[] = {
-        {44, 47, {1, 10, -1, -10}},  // right
-        {44, 46, {1, 10, -1, -10}},  // right and down a little less
-        {44, 44 + 2 + 20, {1, 10, -1, -10}},  // equal: sideways wins
-        {44, 41, {-1, 10, 1, -10}},  // left
-        {44, 84, {10, -1, -10, 1}},  // straight down counts as the right-hand side
-        {44, 85, {10, -1, -10, 1}},  // below, to the right: left before right
-        {44, 83, {10, 1, -10, -1}},  // below, to the left
-        {44, 5, {-10, 1, 10, -1}},   // above, to the right
-        {44, 3, {-10, -1, 10, 1}},   // above, to the left
+        {44, 47, {1, 10, -1, -10}},          // right
+        {44, 46, {1, 10, -1, -10}},          // right and down a little less
+        {44, 44 + 2 + 20, {1, 10, -1, -10}}, // equal: sideways wins
+        {44, 41, {-1, 10, 1, -10}},          // left
+        {44, 84, {10, -1, -10, 1}},          // straight down counts as the right-hand side
+        {44, 85, {10, -1, -10, 1}},          // below, to the right: left before right
+        {44, 83, {10, 1, -10, -1}},          // below, to the left
+        {44, 5, {-10, 1, 10, -1}},           // above, to the right
+        {44, 3, {-10, -1, 10, 1}},           // above, to the left
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.target);
@@ -64,9 +64,9 @@ TEST_F(PathSearchTest, TheWorkedChainsComeOutExactly) {
 
     clearBoard();
     put({96, 16, 40, 48, 99}, 4);
-    EXPECT_EQ(search(96, 30), (std::vector<int>{95, 85, 84, 74, 73, 63, 62, 52, 51, 41, 42, 43, 53,
-                                                54, 64, 65, 75, 76, 86, 87, 97, 98, 88, 89, 79, 78,
-                                                77, 67, 66, 56, 55, 45, 44, 34, 33, 32, 31, 30}))
+    EXPECT_EQ(search(96, 30),
+              (std::vector<int>{95, 85, 84, 74, 73, 63, 62, 52, 51, 41, 42, 43, 53, 54, 64, 65, 75, 76, 86,
+                                87, 97, 98, 88, 89, 79, 78, 77, 67, 66, 56, 55, 45, 44, 34, 33, 32, 31, 30}))
         << "the search winds; it does not look for the shortest way";
     EXPECT_EQ(form->pathDepth, 0);
 }

@@ -18,7 +18,9 @@ protected:
     }
 
     // Lets every running flash finish.
-    void settle() { ASSERT_TRUE(clock.runUntil([this] { return !form->flashRunning(); }, 10'000)); }
+    void settle() {
+        ASSERT_TRUE(clock.runUntil([this] { return !form->flashRunning(); }, 10'000));
+    }
 
     void put(std::initializer_list<int> cells, int16_t code) {
         for (int cell : cells)

@@ -14,7 +14,7 @@ TEST(ColourRanking, TiesShareTheRankOfTheColourBefore) {
         {{3, 0, 0, 5, 3, 1, 0, 2, 0}, {6, 0, 0, 8, 6, 4, 0, 5, 0}},
         {{}, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {{8, 7, 6, 5, 4, 3, 2, 1, 0}, {8, 7, 6, 5, 4, 3, 2, 1, 0}},
-        {{1, 1, 2, 2, 3, 3, 4, 4, 9, 20}, {0, 0, 2, 2, 4, 4, 6, 6, 8}},  // Jokers have no rank
+        {{1, 1, 2, 2, 3, 3, 4, 4, 9, 20}, {0, 0, 2, 2, 4, 4, 6, 6, 8}}, // Jokers have no rank
     };
     for (const Case &c : cases)
         EXPECT_EQ(rankColours(c.counts), c.ranks);

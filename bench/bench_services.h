@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/form1.h"
+#include "platform/host.h"
+#include "platform/random_source.h"
+#include "platform/settings_store.h"
+#include "platform/sound.h"
+#include "platform/virtual_clock.h"
+
+#include <QMap>
+
+#include <memory>
+
+// A main window on the virtual clock with quiet, repeatable services: no
+// sound, no stored settings, and every question answered No, so a finished
+// game stays finished.
+class BenchGame {
+public:
+    explicit BenchGame(uint64_t seed);
+    ~BenchGame();
+
+    VirtualClock clock;
+    StdRandom random;
+    Form1 &form() { return *form_; }
+
+private:
+    class Store : public SettingsStore {
+    public:
+        QString read(const QString &section, const QString &key, const QString &defaultValue) const override;
+        void write(const QString &section, const QString &key, const QString &value) override;
+        bool commit() override { return true; }
+
+    private:
+        QMap<QString, QString> values_;
+    };
+    class Silence : public SoundPlayer {
+    public:
+        void PlayResSound(int16_t, int) override {}
+    };
+    class AlwaysNo : public Host {
+    public:
+        Answer messageBox(const QString &, const QString &, Buttons buttons, Icon) override {
+            return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+        }
+        void showModal(Window) override {}
+    };
+
+    Store settings_;
+    Silence sound_;
+    AlwaysNo host_;
+    Services services_;
+    std::unique_ptr<Form1> form_;
+};

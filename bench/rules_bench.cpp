@@ -1,0 +1,119 @@
+#include "bench_services.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+// One search as the press runs it; the board is put back for the next one.
+void search(Form1 &form, const Board &board, int16_t from, int16_t to) {
+    form.board = board;
+    form.selected = from;
+    form.target = to;
+    form.pathDepth = 0;
+    form.pathFound = 0;
+    form.RacunajPut(from, -1);
+}
+
+// How long the route found is, and how many cells the search marked.
+void countRoute(benchmark::State &state, const Form1 &form) {
+    int chain = 0;
+    while (chain < static_cast<int>(form.path.size()) && form.path[chain] != form.target)
+        ++chain;
+    int marked = 0;
+    for (int cell = 0; cell < kCells; ++cell)
+        marked += form.board[cell] == code::SearchMark;
+    state.counters["route"] = form.pathFound == kTrue ? chain + 1 : 0;
+    state.counters["marked"] = marked;
+}
+
+Board emptyBoard() {
+    Board board{};
+    board.fill(code::Empty);
+    board[0] = 3;
+    return board;
+}
+
+// About two thirds full, with a long winding route left open from 0 to 99.
+Board crowdedBoard() {
+    Board board = emptyBoard();
+    std::mt19937 gen(11);
+    for (int cell = 1; cell < kCells - 1; ++cell) {
+        if (gen() % 3 != 0)
+            board[cell] = static_cast<int16_t>(gen() % 8);
+    }
+    // A serpentine corridor: along every second row, down at alternate ends.
+    for (int row = 0; row < 10; row += 2) {
+        for (int column = 0; column < 10; ++column)
+            board[row * 10 + column] = code::Empty;
+        if (row + 1 < 10)
+            board[(row + 1) * 10 + ((row / 2) % 2 == 0 ? 9 : 0)] = code::Empty;
+    }
+    board[0] = 3;
+    return board;
+}
+
+void BM_RacunajPutEmptyBoard(benchmark::State &state) {
+    BenchGame game(1);
+    const Board board = emptyBoard();
+    for (auto _ : state) {
+        search(game.form(), board, 0, 99);
+        benchmark::DoNotOptimize(game.form().pathFound);
+    }
+    countRoute(state, game.form());
+}
+BENCHMARK(BM_RacunajPutEmptyBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_RacunajPutCrowdedBoard(benchmark::State &state) {
+    BenchGame game(1);
+    const Board board = crowdedBoard();
+    for (auto _ : state) {
+        search(game.form(), board, 0, 99);
+        benchmark::DoNotOptimize(game.form().pathFound);
+    }
+    countRoute(state, game.form());
+}
+BENCHMARK(BM_RacunajPutCrowdedBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The worst case: the target is walled off, so the search visits every
+// empty cell before it gives up.
+void BM_RacunajPutNoRoute(benchmark::State &state) {
+    BenchGame game(1);
+    Board board = emptyBoard();
+    board[89] = 4;
+    board[98] = 4;
+    for (auto _ : state) {
+        search(game.form(), board, 0, 99);
+        benchmark::DoNotOptimize(game.form().pathFound);
+    }
+    countRoute(state, game.form());
+}
+BENCHMARK(BM_RacunajPutNoRoute)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A line of five through the landing cell, and a landing that finds nothing.
+void BM_Proveri(benchmark::State &state) {
+    BenchGame game(1);
+    Form1 &form = game.form();
+    Board board = emptyBoard();
+    board[0] = code::Empty;
+    const bool line = state.range(0) != 0;
+    for (int cell : {40, 41, 42, 43})
+        board[cell] = line ? 5 : static_cast<int16_t>(cell % 4);
+    board[44] = 5;
+    for (auto _ : state) {
+        form.board = board;
+        form.target = 44;
+        form.movingKind = 0;
+        form.streak = 0;
+        form.pendingPoints = 0;
+        form.Proveri();
+        benchmark::DoNotOptimize(form.moveState);
+    }
+    form.Timer2->setEnabled(false);
+}
+BENCHMARK(BM_Proveri)->Arg(1)->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
