@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int16_t kCleanTicks = 100;  // ten seconds of SuperTimer
+constexpr int16_t kCleanTicks = 100; // ten seconds of SuperTimer
 
 } // namespace
 

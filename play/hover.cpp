@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kRedrawHoverDelay = 150;  // milliseconds per frame of the re-draw button under the pointer
+constexpr int kRedrawHoverDelay = 150; // milliseconds per frame of the re-draw button under the pointer
 
 } // namespace
 
@@ -56,9 +56,13 @@ void Form1::TimerBlink_Timer() {
     blinkCell = -1;
 }
 
-void Form1::picTegla_MouseEnter(int index) { picTegla[index].animated = true; }
+void Form1::picTegla_MouseEnter(int index) {
+    picTegla[index].animated = true;
+}
 
-void Form1::picTegla_MouseLeave(int index) { picTegla[index].animated = false; }
+void Form1::picTegla_MouseLeave(int index) {
+    picTegla[index].animated = false;
+}
 
 void Form1::cmdRnd_MouseEnter() {
     cmdRnd.frameDelay = kRedrawHoverDelay;

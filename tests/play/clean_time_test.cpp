@@ -12,9 +12,8 @@ TEST_F(CleanTimeTest, OnlyNewLevelsEarnACleanTimeAndFrom2700OnlyTheEvenOnes) {
         int16_t levelAfter;
     };
     const Case cases[] = {
-        {480, 0, false, 0}, {510, 0, true, 1},   {999, 1, false, 1},  {1000, 1, true, 2},
-        {2650, 4, true, 5}, {2700, 4, false, 5}, {3520, 6, false, 7}, {4010, 7, true, 8},
-        {4010, 8, false, 8}, {5020, 7, true, 10},
+        {480, 0, false, 0},  {510, 0, true, 1},   {999, 1, false, 1}, {1000, 1, true, 2},  {2650, 4, true, 5},
+        {2700, 4, false, 5}, {3520, 6, false, 7}, {4010, 7, true, 8}, {4010, 8, false, 8}, {5020, 7, true, 10},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.score << " from level " << c.levelBefore);

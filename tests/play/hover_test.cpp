@@ -33,7 +33,7 @@ TEST_F(HoverTest, ARestingChickenBlinksOrRollsForOneIntervalEvenIfThePointerStay
 
 TEST_F(HoverTest, AnimatedPicturesEmptyCellsAndEndedHoversAreLeftAlone) {
     put({44, 46}, 4);
-    form->Press(44, Form1::kLeftButton);  // walking picture, four frames
+    form->Press(44, Form1::kLeftButton); // walking picture, four frames
     form->Polje_MouseEnter(44);
     EXPECT_EQ(form->Polje[44].picture, pictures::MoveImage(4));
     form->Polje_MouseEnter(45);
@@ -42,7 +42,7 @@ TEST_F(HoverTest, AnimatedPicturesEmptyCellsAndEndedHoversAreLeftAlone) {
 
     form->Polje_MouseEnter(46);
     clock.advance(300);
-    form->Polje[46].animated = true;  // as if something else animated it since
+    form->Polje[46].animated = true; // as if something else animated it since
     form->Polje_MouseLeave(46);
     EXPECT_TRUE(form->Polje[46].animated) << "leaving after the hover ended changes nothing";
 }

@@ -8,7 +8,7 @@
 // lays out the chickens it needs and plays on Timer1's ticks.
 class PlayFixture : public GameFixture {
 protected:
-    static constexpr int kTick = 100;  // Timer1's default interval
+    static constexpr int kTick = 100; // Timer1's default interval
 
     void SetUp() override {
         load();
@@ -30,7 +30,9 @@ protected:
         SetUp();
     }
 
-    void settle() { ASSERT_TRUE(clock.runUntil([this] { return !form->flashRunning(); }, 10'000)); }
+    void settle() {
+        ASSERT_TRUE(clock.runUntil([this] { return !form->flashRunning(); }, 10'000));
+    }
     void ticks(int n) { clock.advance(int64_t{n} * kTick); }
 
     // Resting chickens, drawn as the board draws them.

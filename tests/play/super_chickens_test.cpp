@@ -80,7 +80,7 @@ TEST_F(SuperChickensTest, APilotFliesStraightOverEverythingAndPaysAtTheTargetPre
 TEST_F(SuperChickensTest, AGhostAtTheEdgeBlastsOnlyTheNeighboursThatExist) {
     put({45}, 6);
     put({1, 10, 11}, 2);
-    put({9, 19, 20}, 3);  // across the edge or two rows away: not neighbours
+    put({9, 19, 20}, 3); // across the edge or two rows away: not neighbours
     form->Press(45, Form1::kRightButton);
     form->Press(45, Form1::kRightButton);
     ASSERT_EQ(form->superKind[45], power::Ghost);

@@ -50,7 +50,7 @@ TEST_F(TimersTest, AQueueIsRevealedInTenTicksAndInEightAfterARedraw) {
         const Picture before = form->NextP[0].picture;
         int step = 0;
         if (redraw) {
-            clock.advance(100);  // the opening wait has begun
+            clock.advance(100); // the opening wait has begun
             form->cmdRnd_Click();
             EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndAnim());
             EXPECT_TRUE(form->cmdRnd.animated);

@@ -40,7 +40,7 @@ TEST_F(WalkTest, FootprintsShowTheStepTakenFromEachCellAndTheNextPressClearsThem
         put({0}, 1);
         // The voice, then the drop after the landing goes to the far corner.
         random.script({0.5, 0.999, 0.999, 0.999});
-        move(0, 12);  // right, right, down: 1, 2, 12
+        move(0, 12); // right, right, down: 1, 2, 12
 
         ticks(1);
         EXPECT_EQ(form->Polje[1].picture, pictures::MoveImage(1));
@@ -67,7 +67,7 @@ TEST_F(WalkTest, FootprintsShowTheStepTakenFromEachCellAndTheNextPressClearsThem
 
 TEST_F(WalkTest, TheOptionIsReadAtEveryStep) {
     put({0}, 1);
-    move(0, 3);  // 1, 2, 3
+    move(0, 3); // 1, 2, 3
     ticks(2);
     form->mnuOptions[3].checked = false;
     ticks(1);
