@@ -80,11 +80,7 @@ void Form1::Prebaci3(std::function<void()> then) {
         superKind[cell] = power::None;
     }
 
-    // When the drop runs inside a tick of Timer1 (a walk's arrival) that tick
-    // has already been counted into `tick`; the flash starts with the next one.
-    flash.waitsForNextTick = tick != flashTickSeen_;
     tick = 0;
-    flashTickSeen_ = 0;
     flashes_.push_back(std::move(flash));
     Timer1->setEnabled(true);
 }
@@ -94,13 +90,8 @@ bool Form1::flashRunning() const {
 }
 
 void Form1::advanceFlashes() {
-    for (Flash &flash : flashes_) {
-        if (flash.waitsForNextTick)
-            flash.waitsForNextTick = false;
-        else
-            ++flash.ticks;
-    }
-    flashTickSeen_ = tick;
+    for (Flash &flash : flashes_)
+        ++flash.ticks;
     // A flash finishing may wait on a modal window while Timer1 goes on
     // ticking; the others keep counting but finish after it.
     if (finishingFlash_)

@@ -124,8 +124,10 @@ void Form1::Timer1_Timer() {
     tick = static_cast<int16_t>(tick + 1);
     if (tick > 1000)
         tick = 10;
-    advanceWalk();
+    // Flashes first: a drop made by this tick's step of the walk starts
+    // counting its flash at the next tick.
     advanceFlashes();
+    advanceWalk();
     // Nothing left to pace: let the clock rest rather than tick for nothing.
     if (!walkRunning() && !flashRunning())
         Timer1->setEnabled(false);

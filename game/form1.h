@@ -137,13 +137,11 @@ private:
         std::array<int16_t, kQueue> cells{};  // the cells this drop filled
         int16_t dropped = 0;
         int16_t ticks = 0;
-        bool waitsForNextTick = false;  // registered inside a tick that must not count
         std::function<void()> then;
     };
     void finishFlash(Flash &flash);
     void endGameIfFull();
     std::vector<Flash> flashes_;
-    int16_t flashTickSeen_ = 0;     // `tick` as the flashes last saw it
     bool finishingFlash_ = false;
     HallOfFame *hallOfFame_ = nullptr;
 };

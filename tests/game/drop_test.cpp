@@ -118,18 +118,20 @@ TEST_F(DropTest, AChickenTakenByALineDoesNotSettle) {
     EXPECT_TRUE(form->Polje[0].picture.isNull());
 }
 
-TEST_F(DropTest, ADropInsideATickStartsCountingAtTheNextTick) {
-    bool continued = false;
-    form->Timer1->setEnabled(true);
-    clock.advance(50);
-    // What a walk's arrival does: Timer1 has just counted its tick, the walk drops.
-    form->tick = static_cast<int16_t>(form->tick + 1);
-    form->Prebaci3([&] { continued = true; });
-    form->advanceFlashes();
-    clock.advance(50 + 5 * 100);
-    EXPECT_FALSE(continued) << "six ticks after the one that dropped";
+TEST_F(DropTest, TheDropOfAWalksArrivalFlashesForTheSevenTicksAfterIt) {
+    // A step to the neighbouring cell lands at the sixth tick and drops there.
+    put({0}, 1);
+    form->Press(0, Form1::kLeftButton);
+    form->Press(1, Form1::kLeftButton);
+    ASSERT_TRUE(clock.runUntil([this] { return form->flashRunning(); }, 10'000));
+    const int64_t landed = clock.now();
+    const std::vector<int> dropped = cellsWithCode(7);
+    ASSERT_EQ(dropped.size(), 1u);
+    clock.advance(6 * 100);
+    EXPECT_EQ(form->Polje[dropped[0]].picture, pictures::FlashImage(7)) << "six ticks after the landing";
     clock.advance(100);
-    EXPECT_TRUE(continued);
+    EXPECT_EQ(form->Polje[dropped[0]].picture, pictures::OrgImage(7)) << "settled at the seventh";
+    EXPECT_EQ(clock.now() - landed, 7 * 100);
 }
 
 TEST_F(DropTest, OverlappingFlashesEachCountTheirOwnTicks) {
