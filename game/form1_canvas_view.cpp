@@ -162,28 +162,20 @@ void Form1Canvas::leaveEvent(QEvent *) {
 }
 
 void Form1Canvas::hover(QPoint pos) {
-    const int cell = cellAt(pos);
-    if (cell != hoverCell_) {
-        if (hoverCell_ >= 0)
-            form_.Polje_MouseLeave(hoverCell_);
-        hoverCell_ = cell;
-        if (cell >= 0)
-            form_.Polje_MouseEnter(cell);
-    }
-    const int stock = stockPictureAt(pos);
-    if (stock != hoverStock_) {
-        if (hoverStock_ >= 0)
-            form_.picTegla_MouseLeave(hoverStock_);
-        hoverStock_ = stock;
-        if (stock >= 0)
-            form_.picTegla_MouseEnter(stock);
-    }
-    const bool redraw = onRedrawButton(pos);
-    if (redraw != hoverRedraw_) {
-        hoverRedraw_ = redraw;
-        if (redraw)
-            form_.cmdRnd_MouseEnter();
-        else
-            form_.cmdRnd_MouseLeave();
-    }
+    // Each kind of target reports leaving the old one before entering the new.
+    auto follow = [](int &current, int now, const auto &leave, const auto &enter) {
+        if (now == current)
+            return;
+        if (current >= 0)
+            leave(current);
+        current = now;
+        if (now >= 0)
+            enter(now);
+    };
+    follow(hoverCell_, cellAt(pos), [this](int cell) { form_.Polje_MouseLeave(cell); },
+           [this](int cell) { form_.Polje_MouseEnter(cell); });
+    follow(hoverStock_, stockPictureAt(pos), [this](int i) { form_.picTegla_MouseLeave(i); },
+           [this](int i) { form_.picTegla_MouseEnter(i); });
+    follow(hoverRedraw_, onRedrawButton(pos) ? 0 : -1, [this](int) { form_.cmdRnd_MouseLeave(); },
+           [this](int) { form_.cmdRnd_MouseEnter(); });
 }

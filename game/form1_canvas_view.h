@@ -53,6 +53,6 @@ private:
     QHash<const Panel *, Look> painted_;
     int hoverCell_ = -1;
     int hoverStock_ = -1;
-    bool hoverRedraw_ = false;
+    int hoverRedraw_ = -1;  // 0 while the pointer is over the re-draw button
     bool redrawPressed_ = false;
 };

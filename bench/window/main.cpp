@@ -1,11 +1,5 @@
-#include "game/form1.h"
-#include "game/form1_view.h"
+#include "app/game_program.h"
 #include "platform/host.h"
-#include "platform/qt_clock.h"
-#include "platform/qt_settings_store.h"
-#include "platform/qt_sound_player.h"
-#include "platform/random_source.h"
-#include "platform/services.h"
 
 #include <QApplication>
 
@@ -26,23 +20,9 @@ public:
 // Opens the main window as the program does and lets it play by itself.
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Zandrel Redid"));
-    QApplication::setApplicationName(QStringLiteral("Zandrel Redid"));
-
-    QtSettingsStore settings;
-    QtClock clock;
-    StdRandom random = StdRandom::fromTime();
-    QtSoundPlayer sound;
     AnsweringHost host;
-    const Services services{settings, clock, random, sound, host};
-
-    Form1 form(services);
-    Form1View view(form, clock);
-    clock.setAfterTick([&view] { view.refresh(); });
-
-    form.Form_Load();
-    view.refresh();
-    view.show();
-    form.Timer3->setEnabled(true);
+    GameProgram program(host);
+    program.start();
+    program.form().Timer3->setEnabled(true);
     return app.exec();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/form1.h"
+#include "game/form1_view.h"
+#include "platform/qt_clock.h"
+#include "platform/qt_settings_store.h"
+#include "platform/qt_sound_player.h"
+#include "platform/random_source.h"
+#include "platform/services.h"
+
+class Host;
+
+// The game as a desktop program: the platform services, the main window's
+// core and its view, wired together. The host for dialogs is the caller's.
+class GameProgram {
+public:
+    explicit GameProgram(Host &host);
+
+    // Loads the main window and shows it.
+    void start();
+
+    Form1 &form() { return form_; }
+    Form1View &view() { return view_; }
+
+private:
+    QtSettingsStore settings_;
+    QtClock clock_;
+    StdRandom random_ = StdRandom::fromTime();
+    QtSoundPlayer sound_;
+    Services services_;
+    Form1 form_;
+    Form1View view_;
+};
