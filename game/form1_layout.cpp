@@ -59,6 +59,8 @@ void Form1::layOutControls() {
     labCTime.foreColor = kGold;
     place(lblSuper, 416, 279, 238, 82, false);
     lblSuper.z = 1;
+    // The opening's 25 frames are through by the time the banner settles (15 ticks).
+    lblSuper.frameDelay = 60;
 
     place(picNaslov0, 445, 361, 183, 127);
     picNaslov0.show(pictures::byName(QStringLiteral("picNaslov0")));

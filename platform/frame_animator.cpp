@@ -39,6 +39,8 @@ void FrameAnimator::tick() {
         if (state.elapsed < std::max(panel->frameDelay, kQuantum))
             continue;
         state.elapsed = 0;
+        if (panel->picture.once && state.frame == panel->frames() - 1)
+            continue;
         state.frame = (state.frame + 1) % panel->frames();
         if (frameChanged_)
             frameChanged_(panel);

@@ -39,6 +39,9 @@ std::vector<Picture> buildCatalog() {
     add("lblSuperIn", 5950, 82, 25);
     add("lblSuperMove", 476, 82, 2);
     add("lblSuperOut", 4522, 82, 19);
+    // The banner's opening and closing run once; its middle swings on.
+    list[list.size() - 3].once = true;
+    list[list.size() - 1].once = true;
 
     // The main window's scenery: background, statistics tags (one per colour),
     // clean-time countdown, cheat mark and the two title boards.

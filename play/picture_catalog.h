@@ -13,6 +13,7 @@ struct Picture {
     QString name;
     int16_t frames = 0;
     QSize strip;
+    bool once = false;  // an animation that plays through once and holds its last frame
 
     bool isNull() const { return name.isEmpty(); }
     QSize frameSize() const { return frames > 0 ? QSize(strip.width() / frames, strip.height()) : QSize(); }

@@ -70,6 +70,16 @@ TEST_F(FrameAnimatorTest, TheTickerRestsWhenNothingAnimates) {
     EXPECT_EQ(animator->frameOf(&walker), 1) << "stopping keeps the frame shown";
 }
 
+TEST_F(FrameAnimatorTest, AOneShotAnimationHoldsItsLastFrame) {
+    Picture opening = strip("opening", 3);
+    opening.once = true;
+    walker.show(opening);
+    walker.animated = true;
+    animator->sync();
+    clock.advance(1000);
+    EXPECT_EQ(animator->frameOf(&walker), 2);
+}
+
 TEST_F(FrameAnimatorTest, SingleFramesAndHiddenPanelsNeverCycle) {
     walker.show(strip("one", 1));
     walker.animated = true;

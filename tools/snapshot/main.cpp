@@ -1,0 +1,90 @@
+// Draws scenes of the main window on the virtual clock and saves them as PNG
+// files, for judging the pictures as a player sees them:
+//   board-snapshot <folder>
+#include "game/form1.h"
+#include "game/form1_view.h"
+#include "platform/virtual_clock.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+struct Scene {
+    VirtualClock clock;
+    MemorySettingsStore settings;
+    StdRandom random{2024};
+    RecordingSound sound;
+    FakeHost host;
+    Services services{settings, clock, random, sound, host};
+    Form1 form{services};
+    Form1View view{form, clock};
+
+    Scene() {
+        form.Form_Load();
+        clock.runUntil([this] { return !form.flashRunning() && !form.TimerBoja->enabled(); }, 10'000);
+        view.show();
+    }
+    ~Scene() { view.hide(); }
+
+    void save(const QString &folder, const QString &name, int64_t afterMs = 0) {
+        // The program repaints after every tick; so does the scene, in steps of a tick.
+        for (int64_t ms = 0; ms < afterMs; ms += 10) {
+            clock.advance(10);
+            view.refresh();
+        }
+        view.refresh();
+        const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+        if (!view.grab().save(file))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    }
+};
+
+// Every colour, the Joker, stones, a selected chicken and a walk with footprints.
+void boardScene(const QString &folder) {
+    Scene s;
+    Form1 &f = s.form;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (f.board[cell] != code::Stone) {
+            f.board[cell] = code::Empty;
+            f.Polje[cell].clear();
+        }
+    }
+    const int cells[] = {11, 12, 13, 14, 15, 16, 17, 18, 21, 22};
+    for (int16_t colour = 0; colour <= 9; ++colour) {
+        f.board[cells[colour]] = colour;
+        f.Polje[cells[colour]].show(pictures::OrgImage(colour));
+    }
+    f.Score = 650;
+    f.labScore.caption = QStringLiteral("650");
+    f.Napuni3();
+    s.save(folder, QStringLiteral("all-colours"), 1200);
+    f.Press(22, Form1::kLeftButton);
+    s.save(folder, QStringLiteral("selected"), 250);
+    f.Press(88, Form1::kLeftButton);
+    s.save(folder, QStringLiteral("walking"), 900);
+}
+
+// A new 500-point level: the clean time's banner and countdown.
+void cleanTimeScene(const QString &folder) {
+    Scene s;
+    s.form.Score = 510;
+    s.form.labScore.caption = QStringLiteral("510");
+    s.form.Prebaci3();
+    s.save(folder, QStringLiteral("clean-time-opening"), 1500);
+    s.save(folder, QStringLiteral("clean-time-middle"), 3000);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    boardScene(folder);
+    cleanTimeScene(folder);
+    return 0;
+}
