@@ -68,6 +68,19 @@ void boardScene(const QString &folder) {
     s.save(folder, QStringLiteral("walking"), 900);
 }
 
+// A line of five dancing, with its points on the bonus label.
+void scoringScene(const QString &folder) {
+    Scene s;
+    Form1 &f = s.form;
+    for (int cell : {60, 61, 62, 63, 75}) {
+        f.board[cell] = 0;
+        f.Polje[cell].show(pictures::OrgImage(0));
+    }
+    f.Press(75, Form1::kLeftButton);
+    f.Press(64, Form1::kLeftButton);
+    s.save(folder, QStringLiteral("scoring"), 900);
+}
+
 // A new 500-point level: the clean time's banner and countdown.
 void cleanTimeScene(const QString &folder) {
     Scene s;
@@ -85,6 +98,7 @@ int main(int argc, char *argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     boardScene(folder);
+    scoringScene(folder);
     cleanTimeScene(folder);
     return 0;
 }
