@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Opens a web address in the player's browser. Whether that worked is not
+// the game's concern: nothing is reported either way.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void open(const QString &address) = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// Whether the game runs as the finished program or inside its developers'
+// environment, where test keywords and the language switch come alive.
+class DevelopmentMode {
+public:
+    virtual ~DevelopmentMode() = default;
+    // True outside development mode.
+    virtual bool RunsCompiled() const = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Fetches an address over HTTP and hands back the whole reply as text. The
+// request runs in the background; the outcome arrives later on the
+// user-interface thread, never from inside get().
+class WebClient {
+public:
+    struct Reply {
+        bool ok = false;         // a response arrived and was read completely
+        int code = 0;            // the HTTP status, or the transport's error number
+        QString description;     // what went wrong, for an error
+        QString body;
+    };
+    using Done = std::function<void(const Reply &)>;
+
+    virtual ~WebClient() = default;
+    virtual void get(const QString &address, Done done) = 0;
+};
