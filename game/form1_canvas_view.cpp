@@ -41,6 +41,17 @@ Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     animator_.setFrameChanged([this](const Panel *panel) { update(panel->screenGeometry()); });
+    bonusPop_.setStartValue(1.6);
+    bonusPop_.setEndValue(1.0);
+    bonusPop_.setDuration(450);
+    bonusPop_.setEasingCurve(QEasingCurve::OutBack);
+    connect(&bonusPop_, &QVariantAnimation::valueChanged, this, [this] { update(bonusArea()); });
+}
+
+QRect Form1Canvas::bonusArea() const {
+    // Room for the caption at its largest, inside the window.
+    const QRect label = form_.labPlus.screenGeometry();
+    return label.adjusted(-label.width(), -label.height(), label.width(), label.height()) & rect();
 }
 
 Form1Canvas::Look Form1Canvas::lookOf(const Panel *panel) const {
@@ -59,6 +70,10 @@ void Form1Canvas::refresh() {
             update(it->geometry);
         update(now.geometry);
         painted_.insert(panel, now);
+        if (panel == &form_.labPlus && now.captionEffect != 0 && !now.caption.isEmpty()) {
+            bonusPop_.stop();
+            bonusPop_.start();
+        }
     }
 }
 
@@ -72,7 +87,7 @@ void Form1Canvas::paintEvent(QPaintEvent *event) {
     else
         painter.drawPixmap(0, 0, background);
     for (const Panel *panel : panels_) {
-        if (event->region().intersects(panel->screenGeometry()))
+        if (event->region().intersects(panel == &form_.labPlus ? bonusArea() : panel->screenGeometry()))
             paintPanel(painter, panel);
     }
 }
@@ -103,6 +118,13 @@ void Form1Canvas::paintCaption(QPainter &painter, const Panel *panel, const QRec
     if (panel->captionEffect != 0)
         font.setPixelSize(20);
     painter.setFont(font);
+    painter.save();
+    if (panel == &form_.labPlus && bonusPop_.state() == QAbstractAnimation::Running) {
+        const qreal scale = bonusPop_.currentValue().toReal();
+        painter.translate(area.center());
+        painter.scale(scale, scale);
+        painter.translate(-area.center());
+    }
     const Qt::Alignment align = alignmentOf(panel->align);
     const QColor ink = QColor::fromRgba(panel->foreColor);
     if (ink.lightness() > 128) {
@@ -111,6 +133,7 @@ void Form1Canvas::paintCaption(QPainter &painter, const Panel *panel, const QRec
     }
     painter.setPen(ink);
     painter.drawText(area, align, panel->caption);
+    painter.restore();
 }
 
 int Form1Canvas::cellAt(QPoint pos) const {

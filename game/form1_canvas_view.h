@@ -4,6 +4,7 @@
 #include "platform/strip_renderer.h"
 
 #include <QHash>
+#include <QVariantAnimation>
 #include <QWidget>
 
 class Form1;
@@ -46,8 +47,11 @@ private:
     int stockPictureAt(QPoint pos) const;
     bool onRedrawButton(QPoint pos) const;
 
+    QRect bonusArea() const;
+
     Form1 &form_;
     std::vector<const Panel *> panels_;
+    QVariantAnimation bonusPop_;  // a new bonus caption springs out and settles
     FrameAnimator animator_;
     StripRenderer renderer_;
     QHash<const Panel *, Look> painted_;

@@ -2,13 +2,18 @@
 
 #include "game/form1.h"
 #include "game/form1_canvas_view.h"
+#include "platform/strip_renderer.h"
 
+#include <QIcon>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
 
 Form1View::Form1View(Form1 &form, Clock &clock) : form_(form), canvas_(new Form1Canvas(form, clock, this)) {
     setCentralWidget(canvas_);
+    // The Joker, in all its colours, stands for the game on the desktop.
+    StripRenderer renderer;
+    setWindowIcon(QIcon(renderer.strip(pictures::OrgImage(code::Joker), 4)));
     // The window takes exactly the size of its contents and cannot be resized or maximised.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
