@@ -6,7 +6,7 @@
 #   bench/play_in_xvfb.sh [program] [screenshot folder]
 set -euo pipefail
 
-program=${1:-/tmp/build-play-rel/zandrel-redid}
+program=${1:-build/release/zandrel-redid}
 shots=${2:-/tmp/zandrel-play-shots}
 
 if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
