@@ -107,6 +107,34 @@ TEST_F(SuperChickensTest, AGhostAtTheEdgeBlastsOnlyTheNeighboursThatExist) {
     EXPECT_EQ(form->busyTimer2, 0);
 }
 
+TEST_F(SuperChickensTest, ANewGameWhileABlastsDropFlashesLeavesTheRemovalWorking) {
+    put({45}, 6);
+    form->Press(45, Form1::kRightButton);
+    form->Press(45, Form1::kRightButton);
+    ASSERT_EQ(form->superKind[45], power::Ghost);
+    form->Press(0, Form1::kLeftButton);
+    ticks(6);
+    clock.advance(form->Timer2->interval());
+    ASSERT_TRUE(form->flashRunning()) << "the blast's drop is flashing";
+
+    form->NewGame();
+    settle();
+    EXPECT_EQ(form->busyTimer2, 0);
+
+    // The next line still vanishes after its dance.
+    clearBoard();
+    form->stones = {66, 94, 7, 40, 79, -1};
+    form->CrtajKamenje();
+    put({60, 61, 62, 63}, 4);
+    put({74}, 4);
+    move(74, 64);
+    ticks(6);
+    ASSERT_EQ(form->board[64], code::RemovalPending);
+    clock.advance(form->Timer2->interval());
+    EXPECT_EQ(form->board[64], code::Empty);
+    EXPECT_EQ(form->moveState, 0);
+}
+
 TEST_F(SuperChickensTest, AGhostMayLandOnAChickenButNeverOnItself) {
     put({45}, 6);
     put({47}, 2);
