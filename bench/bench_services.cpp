@@ -14,6 +14,4 @@ BenchGame::BenchGame(uint64_t seed)
     clock.runUntil([this] { return !form_->flashRunning(); }, 10'000);
 }
 
-BenchGame::~BenchGame() {
-    form_.reset();
-}
+BenchGame::~BenchGame() { form_.reset(); }

@@ -85,9 +85,7 @@ void Form1::Prebaci3(std::function<void()> then) {
     Timer1->setEnabled(true);
 }
 
-bool Form1::flashRunning() const {
-    return !flashes_.empty();
-}
+bool Form1::flashRunning() const { return !flashes_.empty(); }
 
 void Form1::advanceFlashes() {
     for (Flash &flash : flashes_)
@@ -110,9 +108,7 @@ void Form1::advanceFlashes() {
     }
 }
 
-void Form1::cancelFlashes() {
-    flashes_.clear();
-}
+void Form1::cancelFlashes() { flashes_.clear(); }
 
 void Form1::finishFlash(Flash &flash) {
     // A line may have taken a dropped chicken, and something else may stand there now.

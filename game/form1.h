@@ -49,7 +49,7 @@ public:
     void Prebaci3(std::function<void()> then = {});
     bool flashRunning() const;
     void advanceFlashes();
-    void cancelFlashes();  // a command that replaces the board ends the flashes of the old one
+    void cancelFlashes(); // a command that replaces the board ends the flashes of the old one
     // Offers the result of a finished game to the hall of fame: decides whether
     // it may enter and, if so, has the hall of fame take it.
     void OfferHall();
@@ -60,7 +60,7 @@ public:
     void Press(int cell, int button);
     bool walkRunning() const;
     void advanceWalk();
-    void stopWalk();   // a command that replaces the board ends a running walk
+    void stopWalk(); // a command that replaces the board ends a running walk
 
     // ---- Super chickens and clean time (play/super_chickens.cpp, play/clean_time.cpp) ----
     void Rotate(int cell);
@@ -103,14 +103,13 @@ private:
     void endCleanTime();
     void finishAutoPlayTick();
     bool walking_ = false;
-    int16_t arrivals_ = 0;          // ticks the walking chicken has stood on its target
-    uint32_t moveSerial_ = 0;       // counts the moves started
-    uint32_t boardSerial_ = 0;      // counts the boards replaced under a running move
-    uint32_t autoPlayMove_ = 0;     // the move automatic play waits for; 0 none
+    int16_t arrivals_ = 0;      // ticks the walking chicken has stood on its target
+    uint32_t moveSerial_ = 0;   // counts the moves started
+    uint32_t boardSerial_ = 0;  // counts the boards replaced under a running move
+    uint32_t autoPlayMove_ = 0; // the move automatic play waits for; 0 none
     bool superTickRunning_ = false;
 
 public:
-
     // Twips per pixel of the screen, across and down.
     int16_t dxd = 0;
     int16_t dyd = 0;
@@ -126,7 +125,7 @@ private:
     void createTimers();
     void layOutControls();
     void readSettings();
-    void playSound(int16_t number) const;  // only when sound effects are on
+    void playSound(int16_t number) const; // only when sound effects are on
 
     const Services &services_;
 
@@ -134,7 +133,7 @@ private:
     // A drop's chickens flash for kFlashTicks ticks of Timer1 before they settle.
     static constexpr int16_t kFlashTicks = 7;
     struct Flash {
-        std::array<int16_t, kQueue> cells{};  // the cells this drop filled
+        std::array<int16_t, kQueue> cells{}; // the cells this drop filled
         int16_t dropped = 0;
         int16_t ticks = 0;
         std::function<void()> then;

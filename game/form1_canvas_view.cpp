@@ -55,8 +55,8 @@ QRect Form1Canvas::bonusArea() const {
 }
 
 Form1Canvas::Look Form1Canvas::lookOf(const Panel *panel) const {
-    return Look{panel->picture.name, animator_.frameOf(panel), panel->visible,
-                panel->screenGeometry(), panel->caption, panel->captionEffect};
+    return Look{panel->picture.name,     animator_.frameOf(panel), panel->visible,
+                panel->screenGeometry(), panel->caption,           panel->captionEffect};
 }
 
 void Form1Canvas::refresh() {
@@ -102,8 +102,8 @@ void Form1Canvas::paintPanel(QPainter &painter, const Panel *panel) {
     if (!panel->picture.isNull()) {
         const QPixmap frame = renderer_.frame(panel->picture, animator_.frameOf(panel), devicePixelRatioF());
         const QSize size = panel->picture.frameSize();
-        const QPoint topLeft = area.topLeft() + QPoint((area.width() - size.width()) / 2,
-                                                       (area.height() - size.height()) / 2);
+        const QPoint topLeft =
+            area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
         painter.drawPixmap(topLeft, frame);
     }
     if (!panel->caption.isEmpty())
@@ -195,10 +195,13 @@ void Form1Canvas::hover(QPoint pos) {
         if (now >= 0)
             enter(now);
     };
-    follow(hoverCell_, cellAt(pos), [this](int cell) { form_.Polje_MouseLeave(cell); },
-           [this](int cell) { form_.Polje_MouseEnter(cell); });
-    follow(hoverStock_, stockPictureAt(pos), [this](int i) { form_.picTegla_MouseLeave(i); },
-           [this](int i) { form_.picTegla_MouseEnter(i); });
-    follow(hoverRedraw_, onRedrawButton(pos) ? 0 : -1, [this](int) { form_.cmdRnd_MouseLeave(); },
-           [this](int) { form_.cmdRnd_MouseEnter(); });
+    follow(
+        hoverCell_, cellAt(pos), [this](int cell) { form_.Polje_MouseLeave(cell); },
+        [this](int cell) { form_.Polje_MouseEnter(cell); });
+    follow(
+        hoverStock_, stockPictureAt(pos), [this](int i) { form_.picTegla_MouseLeave(i); },
+        [this](int i) { form_.picTegla_MouseEnter(i); });
+    follow(
+        hoverRedraw_, onRedrawButton(pos) ? 0 : -1, [this](int) { form_.cmdRnd_MouseLeave(); },
+        [this](int) { form_.cmdRnd_MouseEnter(); });
 }

@@ -51,12 +51,12 @@ private:
 
     Form1 &form_;
     std::vector<const Panel *> panels_;
-    QVariantAnimation bonusPop_;  // a new bonus caption springs out and settles
+    QVariantAnimation bonusPop_; // a new bonus caption springs out and settles
     FrameAnimator animator_;
     StripRenderer renderer_;
     QHash<const Panel *, Look> painted_;
     int hoverCell_ = -1;
     int hoverStock_ = -1;
-    int hoverRedraw_ = -1;  // 0 while the pointer is over the re-draw button
+    int hoverRedraw_ = -1; // 0 while the pointer is over the re-draw button
     bool redrawPressed_ = false;
 };

@@ -10,11 +10,11 @@
 // The panels, labels and menu check marks of the main window, as plain state
 // the window paints. Names are the controls' own.
 struct Form1Controls {
-    QString caption;                      // the window's caption, also the title of its message boxes
-    std::array<Panel, 101> Polje{};       // 0..99 the cells; 100 the carried chicken (never shown)
+    QString caption;                // the window's caption, also the title of its message boxes
+    std::array<Panel, 101> Polje{}; // 0..99 the cells; 100 the carried chicken (never shown)
     std::array<Panel, 3> NextP{};
     std::array<Panel, 9> picStat{};
-    std::array<Panel, 9> labStat{};       // inside picStat
+    std::array<Panel, 9> labStat{}; // inside picStat
     Panel labScore;
     Panel labPlus;
     Panel cmdRnd;
@@ -25,7 +25,7 @@ struct Form1Controls {
     Panel picNaslov0;
     Panel picNaslov1;
     Panel imgLaze;
-    Panel cmdTmp;                         // only takes the keyboard focus; lies outside the client area
+    Panel cmdTmp; // only takes the keyboard focus; lies outside the client area
 
     // Options menu: 0 animation speed, 1 sound effects, 2 separator, 3 footprints, 4 demonstration.
     std::array<MenuItem, 5> mnuOptions{};

@@ -24,7 +24,7 @@ constexpr int16_t Boxer = 30;
 } // namespace power
 
 constexpr int kCells = 100;
-constexpr int kCarrier = 100;  // board entry and cell panel of the chicken being carried
+constexpr int kCarrier = 100; // board entry and cell panel of the chicken being carried
 constexpr int kStones = 5;
 constexpr int kQueue = 3;
 constexpr int kHallRanks = 8;
@@ -42,15 +42,15 @@ constexpr int16_t kTrue = -1;
 // rest.
 struct GameState {
     // Board and move
-    Board board{};                           // 0..99 cells, 100 the carried chicken
-    std::array<int16_t, 101> superKind{};    // 0..99 used
-    std::array<int16_t, 6> stones{};         // 0..4 used
-    std::array<int16_t, 4> nextColours{};    // 0..2 used
+    Board board{};                        // 0..99 cells, 100 the carried chicken
+    std::array<int16_t, 101> superKind{}; // 0..99 used
+    std::array<int16_t, 6> stones{};      // 0..4 used
+    std::array<int16_t, 4> nextColours{}; // 0..2 used
     int16_t lastNext = 0;
     int16_t revealStep = 0;
     int16_t redrawUsed = 0;
     int16_t redrawReady = 0;
-    std::array<int16_t, 13> dirStep{};       // 0..11 used
+    std::array<int16_t, 13> dirStep{}; // 0..11 used
     int16_t moveState = 0;
     int16_t selected = 0;
     int16_t target = 0;
@@ -68,17 +68,17 @@ struct GameState {
     int16_t streak = 0;
 
     // Statistics
-    std::array<int16_t, 11> boardCount{};    // 0..9 used
+    std::array<int16_t, 11> boardCount{}; // 0..9 used
     int16_t onBoard = 0;
-    std::array<int16_t, 11> placedCount{};   // 0..9 used
+    std::array<int16_t, 11> placedCount{}; // 0..9 used
     int32_t placedTotal = 0;
 
     // Super-chicken stock: Pilots, Ghosts, Boxers
-    std::array<int16_t, 4> superStock{};     // 0..2 used
+    std::array<int16_t, 4> superStock{}; // 0..2 used
 
     // Modes and flags
     int16_t gameOver = 0;
-    int16_t laze = 0;                        // 1 once a cheat was used in this game
+    int16_t laze = 0; // 1 once a cheat was used in this game
     int16_t cleanLevel = 0;
     int16_t cleanTime = 0;
     int16_t cleanTicks = 0;
@@ -89,7 +89,7 @@ struct GameState {
     int16_t blinkCell = 0;
     std::array<int16_t, 101> blinking{};
     int16_t soundOn = 0;
-    int16_t language = 0;                    // 0 English, 1 Serbian
+    int16_t language = 0; // 0 English, 1 Serbian
     int16_t hofEntryMode = 0;
     int16_t busyTimer2 = 0;
     int16_t busyTimer3 = 0;

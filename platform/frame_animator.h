@@ -14,7 +14,7 @@
 // only while some panel animates, so a resting board costs nothing.
 class FrameAnimator {
 public:
-    static constexpr int kQuantum = 10;  // milliseconds per tick
+    static constexpr int kQuantum = 10; // milliseconds per tick
 
     FrameAnimator(Clock &clock, std::vector<const Panel *> panels);
 

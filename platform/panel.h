@@ -13,17 +13,17 @@
 struct Panel {
     enum class Align { Left, Center, Right };
 
-    Picture picture;           // frame count travels with the picture
+    Picture picture; // frame count travels with the picture
     bool animated = false;
-    int frameDelay = 100;      // milliseconds between frames
+    int frameDelay = 100; // milliseconds between frames
     QString caption;
     Align align = Align::Center;
     bool bold = false;
-    uint32_t foreColor = 0xffffffff;  // caption colour, 0xAARRGGBB
-    int captionEffect = 0;     // 0 none; the bonus label uses 2
+    uint32_t foreColor = 0xffffffff; // caption colour, 0xAARRGGBB
+    int captionEffect = 0;           // 0 none; the bonus label uses 2
     bool visible = false;
-    QRect geometry;            // relative to parent, or to the client area
-    int z = 0;                 // larger is in front
+    QRect geometry; // relative to parent, or to the client area
+    int z = 0;      // larger is in front
     const Panel *parent = nullptr;
 
     int16_t frames() const { return picture.frames; }
@@ -32,9 +32,7 @@ struct Panel {
     void clear() { picture = Picture{}; }
     void moveTo(int left, int top) { geometry.moveTo(left, top); }
     // Position on the client area, through the parents.
-    QRect screenGeometry() const {
-        return parent ? geometry.translated(parent->screenGeometry().topLeft()) : geometry;
-    }
+    QRect screenGeometry() const { return parent ? geometry.translated(parent->screenGeometry().topLeft()) : geometry; }
 };
 
 // A menu item as the game sees it.

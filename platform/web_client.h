@@ -10,9 +10,9 @@
 class WebClient {
 public:
     struct Reply {
-        bool ok = false;         // a response arrived and was read completely
-        int code = 0;            // the HTTP status, or the transport's error number
-        QString description;     // what went wrong, for an error
+        bool ok = false;     // a response arrived and was read completely
+        int code = 0;        // the HTTP status, or the transport's error number
+        QString description; // what went wrong, for an error
         QString body;
     };
     using Done = std::function<void(const Reply &)>;

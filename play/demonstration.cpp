@@ -8,9 +8,7 @@ namespace {
 
 constexpr int16_t kIdleTicksToShow = 30; // five minutes of the ten-second idle watch
 
-int roundedCell(RandomSource &random) {
-    return static_cast<int>(std::lround(random.Rnd() * 99));
-}
+int roundedCell(RandomSource &random) { return static_cast<int>(std::lround(random.Rnd() * 99)); }
 
 } // namespace
 

@@ -56,13 +56,9 @@ void Form1::TimerBlink_Timer() {
     blinkCell = -1;
 }
 
-void Form1::picTegla_MouseEnter(int index) {
-    picTegla[index].animated = true;
-}
+void Form1::picTegla_MouseEnter(int index) { picTegla[index].animated = true; }
 
-void Form1::picTegla_MouseLeave(int index) {
-    picTegla[index].animated = false;
-}
+void Form1::picTegla_MouseLeave(int index) { picTegla[index].animated = false; }
 
 void Form1::cmdRnd_MouseEnter() {
     cmdRnd.frameDelay = kRedrawHoverDelay;

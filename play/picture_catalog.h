@@ -13,7 +13,7 @@ struct Picture {
     QString name;
     int16_t frames = 0;
     QSize strip;
-    bool once = false;  // an animation that plays through once and holds its last frame
+    bool once = false; // an animation that plays through once and holds its last frame
 
     bool isNull() const { return name.isEmpty(); }
     QSize frameSize() const { return frames > 0 ? QSize(strip.width() / frames, strip.height()) : QSize(); }
@@ -22,13 +22,13 @@ struct Picture {
 
 // The hidden picture sets of the main window, by the names the game uses.
 namespace pictures {
-Picture OrgImage(int code);    // 0..9, 10, 20, 30
-Picture MoveImage(int code);   // 0..9, 20
-Picture BlinkImage(int code);  // 0..9
-Picture RollImage(int code);   // 0..9
-Picture FlashImage(int code);  // 0..9
-Picture picNext(int code);     // 0..9
-Picture picNextR(int code);    // 0..9
+Picture OrgImage(int code);   // 0..9, 10, 20, 30
+Picture MoveImage(int code);  // 0..9, 20
+Picture BlinkImage(int code); // 0..9
+Picture RollImage(int code);  // 0..9
+Picture FlashImage(int code); // 0..9
+Picture picNext(int code);    // 0..9
+Picture picNextR(int code);   // 0..9
 Picture Trag_gore();
 Picture Trag_dole();
 Picture Trag_levo();
@@ -37,7 +37,7 @@ Picture imgKamen();
 Picture cmdRndOrg();
 Picture cmdRndEnter();
 Picture cmdRndAnim();
-Picture picTegla(int index);   // 0 Pilot, 1 Ghost, 2 Boxer
+Picture picTegla(int index); // 0 Pilot, 1 Ghost, 2 Boxer
 Picture lblSuperIn();
 Picture lblSuperMove();
 Picture lblSuperOut();

@@ -22,9 +22,7 @@ void Form1::startMove() {
     Timer1->setEnabled(true);
 }
 
-bool Form1::walkRunning() const {
-    return walking_;
-}
+bool Form1::walkRunning() const { return walking_; }
 
 void Form1::advanceWalk() {
     if (!walking_ || tick == lastTick)

@@ -95,7 +95,9 @@ TEST_P(EverySound, IsAudible) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EverySound, testing::ValuesIn(kSounds),
-                         [](const testing::TestParamInfo<SoundCase> &info) { return std::to_string(info.param.number); });
+                         [](const testing::TestParamInfo<SoundCase> &info) {
+                             return std::to_string(info.param.number);
+                         });
 
 TEST(SoundFiles, OnlyTheGameNumbersAreShipped) {
     QStringList expected;

@@ -56,8 +56,8 @@ TEST_F(StartupTest, BrokenOrUnplayableTimingsFallBackToTheDefaults) {
         const char *walk;
         const char *dance;
     };
-    for (const Case &c : {Case{"fast", "slow"}, Case{"0", "-5"}, Case{"-100", "0"}, Case{"501", "99999"},
-                          Case{"", " "}}) {
+    for (const Case &c :
+         {Case{"fast", "slow"}, Case{"0", "-5"}, Case{"-100", "0"}, Case{"501", "99999"}, Case{"", " "}}) {
         SCOPED_TRACE(std::string(c.walk) + " / " + c.dance);
         settings.values = {{"Settings/Timer1", c.walk}, {"Settings/Timer2", c.dance}};
         Form1 fresh(services);

@@ -5,7 +5,9 @@
 
 namespace {
 
-Picture strip(const char *name, int frames) { return Picture{name, static_cast<int16_t>(frames), QSize(36 * frames, 36)}; }
+Picture strip(const char *name, int frames) {
+    return Picture{name, static_cast<int16_t>(frames), QSize(36 * frames, 36)};
+}
 
 class FrameAnimatorTest : public ::testing::Test {
 protected:

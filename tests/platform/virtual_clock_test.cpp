@@ -30,8 +30,8 @@ TEST_F(VirtualClockTest, FiresDueTicksInTimeOrderAndCreationOrderOnTies) {
     auto a = make("a", 30);
     auto b = make("b", 50);
     clock.advance(150);
-    const std::vector<Fired> expected{{"a", 30}, {"b", 50}, {"a", 60}, {"a", 90}, {"b", 100},
-                                      {"a", 120}, {"a", 150}, {"b", 150}};
+    const std::vector<Fired> expected{{"a", 30},  {"b", 50},  {"a", 60},  {"a", 90},
+                                      {"b", 100}, {"a", 120}, {"a", 150}, {"b", 150}};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(clock.now(), 150);
 }
@@ -71,11 +71,11 @@ TEST_F(VirtualClockTest, ReEnablingOrRetimingRestartsThePeriod) {
     auto t = make("t", 100);
     clock.advance(70);
     t->setEnabled(false);
-    t->setEnabled(true);   // restarts at 70
-    clock.advance(50);     // 120: nothing yet
+    t->setEnabled(true); // restarts at 70
+    clock.advance(50);   // 120: nothing yet
     EXPECT_TRUE(log.empty());
-    clock.advance(50);     // 170
-    t->setInterval(10);    // restarts at 170
+    clock.advance(50);  // 170
+    t->setInterval(10); // restarts at 170
     clock.advance(10);
     EXPECT_EQ(log, (std::vector<Fired>{{"t", 170}, {"t", 180}}));
 }

@@ -20,7 +20,7 @@ public:
     void write(const QString &section, const QString &key, const QString &value) override;
     bool commit() override;
 
-    QMap<QString, QString> values;  // "section/key" -> text
+    QMap<QString, QString> values; // "section/key" -> text
     bool refuseWrites = false;
     int commits = 0;
 };
@@ -69,5 +69,5 @@ public:
     std::vector<Message> messages;
     std::vector<Window> windows;
     std::deque<Answer> answers;
-    std::function<void(Window)> onShowModal;  // what the window does while open
+    std::function<void(Window)> onShowModal; // what the window does while open
 };
