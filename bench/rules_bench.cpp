@@ -54,42 +54,28 @@ Board crowdedBoard() {
     return board;
 }
 
-void BM_RacunajPutEmptyBoard(benchmark::State &state) {
-    BenchGame game(1);
-    const Board board = emptyBoard();
-    for (auto _ : state) {
-        search(game.form(), board, 0, 99);
-        benchmark::DoNotOptimize(game.form().pathFound);
-    }
-    countRoute(state, game.form());
-}
-BENCHMARK(BM_RacunajPutEmptyBoard)->Repetitions(9)->ReportAggregatesOnly(true);
-
-void BM_RacunajPutCrowdedBoard(benchmark::State &state) {
-    BenchGame game(1);
-    const Board board = crowdedBoard();
-    for (auto _ : state) {
-        search(game.form(), board, 0, 99);
-        benchmark::DoNotOptimize(game.form().pathFound);
-    }
-    countRoute(state, game.form());
-}
-BENCHMARK(BM_RacunajPutCrowdedBoard)->Repetitions(9)->ReportAggregatesOnly(true);
-
-// The worst case: the target is walled off, so the search visits every
-// empty cell before it gives up.
-void BM_RacunajPutNoRoute(benchmark::State &state) {
-    BenchGame game(1);
+Board walledOffBoard() {
     Board board = emptyBoard();
     board[89] = 4;
     board[98] = 4;
+    return board;
+}
+
+// From the top left corner to the bottom right one, over the given board.
+void BM_RacunajPut(benchmark::State &state, Board (*makeBoard)()) {
+    BenchGame game(1);
+    const Board board = makeBoard();
     for (auto _ : state) {
         search(game.form(), board, 0, 99);
         benchmark::DoNotOptimize(game.form().pathFound);
     }
     countRoute(state, game.form());
 }
-BENCHMARK(BM_RacunajPutNoRoute)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RacunajPut, EmptyBoard, emptyBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RacunajPut, CrowdedBoard, crowdedBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+// The worst case: the target is walled off, so the search visits every
+// empty cell before it gives up.
+BENCHMARK_CAPTURE(BM_RacunajPut, NoRoute, walledOffBoard)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // A line of five through the landing cell, and a landing that finds nothing.
 void BM_Proveri(benchmark::State &state) {
