@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace pictures {
 namespace {
 
@@ -85,7 +87,20 @@ const QHash<QString, Picture> &index() {
     return table;
 }
 
-Picture indexed(const char *set, int code) { return byName(QString::fromLatin1(set) + '_' + QString::number(code)); }
+// One set's pictures by cell code, looked up once: the walk and the line
+// check ask for them at every step.
+class CodeSet {
+public:
+    explicit CodeSet(const char *set) {
+        for (int code = 0; code < kCodes; ++code)
+            pictures_[code] = byName(QString::fromLatin1(set) + '_' + QString::number(code));
+    }
+    Picture operator[](int code) const { return code >= 0 && code < kCodes ? pictures_[code] : Picture{}; }
+
+private:
+    static constexpr int kCodes = 31; // 0..9 and the powers 10, 20, 30
+    std::array<Picture, kCodes> pictures_;
+};
 
 } // namespace
 
@@ -96,13 +111,34 @@ const std::vector<Picture> &all() {
 
 Picture byName(const QString &name) { return index().value(name); }
 
-Picture OrgImage(int code) { return indexed("OrgImage", code); }
-Picture MoveImage(int code) { return indexed("MoveImage", code); }
-Picture BlinkImage(int code) { return indexed("BlinkImage", code); }
-Picture RollImage(int code) { return indexed("RollImage", code); }
-Picture FlashImage(int code) { return indexed("FlashImage", code); }
-Picture picNext(int code) { return indexed("picNext", code); }
-Picture picNextR(int code) { return indexed("picNextR", code); }
+Picture OrgImage(int code) {
+    static const CodeSet set("OrgImage");
+    return set[code];
+}
+Picture MoveImage(int code) {
+    static const CodeSet set("MoveImage");
+    return set[code];
+}
+Picture BlinkImage(int code) {
+    static const CodeSet set("BlinkImage");
+    return set[code];
+}
+Picture RollImage(int code) {
+    static const CodeSet set("RollImage");
+    return set[code];
+}
+Picture FlashImage(int code) {
+    static const CodeSet set("FlashImage");
+    return set[code];
+}
+Picture picNext(int code) {
+    static const CodeSet set("picNext");
+    return set[code];
+}
+Picture picNextR(int code) {
+    static const CodeSet set("picNextR");
+    return set[code];
+}
 Picture Trag_gore() { return byName("Trag_gore"); }
 Picture Trag_dole() { return byName("Trag_dole"); }
 Picture Trag_levo() { return byName("Trag_levo"); }
@@ -111,7 +147,10 @@ Picture imgKamen() { return byName("imgKamen"); }
 Picture cmdRndOrg() { return byName("cmdRndOrg"); }
 Picture cmdRndEnter() { return byName("cmdRndEnter"); }
 Picture cmdRndAnim() { return byName("cmdRndAnim"); }
-Picture picTegla(int index) { return indexed("picTegla", index); }
+Picture picTegla(int index) {
+    static const CodeSet set("picTegla");
+    return set[index];
+}
 Picture lblSuperIn() { return byName("lblSuperIn"); }
 Picture lblSuperMove() { return byName("lblSuperMove"); }
 Picture lblSuperOut() { return byName("lblSuperOut"); }
