@@ -1,10 +1,11 @@
 #pragma once
 
+#include "assets/picture_catalog.h"
 #include "game/form1_controls.h"
+#include "game/hall_of_fame.h"
 #include "game/state.h"
 #include "platform/clock.h"
 #include "platform/services.h"
-#include "scores/hall_of_fame.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "game/form1.h"
 #include "game/line_scan.h"
 #include "platform/random_source.h"
-#include "play/picture_catalog.h"
+#include "assets/picture_catalog.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/picture_catalog.h"
+#include "platform/picture.h"
 
 #include <QHash>
 #include <QPair>

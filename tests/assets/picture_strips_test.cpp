@@ -1,5 +1,5 @@
 #include "platform/strip_renderer.h"
-#include "play/picture_catalog.h"
+#include "assets/picture_catalog.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,24 +1,10 @@
 #pragma once
 
-#include <QSize>
+#include "platform/picture.h"
+
 #include <QString>
 
-#include <cstdint>
 #include <vector>
-
-// A picture strip: frames of equal width side by side. The core only needs the
-// name and the frame count; the windows render the strip from the SVG of the
-// same name under ":/pictures/".
-struct Picture {
-    QString name;
-    int16_t frames = 0;
-    QSize strip;
-    bool once = false; // an animation that plays through once and holds its last frame
-
-    bool isNull() const { return name.isEmpty(); }
-    QSize frameSize() const { return frames > 0 ? QSize(strip.width() / frames, strip.height()) : QSize(); }
-    bool operator==(const Picture &other) const { return name == other.name; }
-};
 
 // The hidden picture sets of the main window, by the names the game uses.
 namespace pictures {

@@ -1,4 +1,4 @@
-#include "play/picture_catalog.h"
+#include "assets/picture_catalog.h"
 
 #include <QHash>
 
