@@ -14,6 +14,16 @@ struct FinishingGuard {
     ~FinishingGuard() { flag = false; }
 };
 
+// Every so many chickens dropped earn a power: a Pilot every 55th, a Ghost
+// every 99th, a Boxer every 122nd; every 2000 points make each 20 rarer.
+constexpr std::array<int32_t, power::Kinds> kAwardEvery{55, 99, 122};
+constexpr int32_t kAwardRarerPer = 2000;
+constexpr int32_t kAwardRarerBy = 20;
+
+// A crowded board takes fewer chickens at a time: two above 79, one above 86.
+constexpr int16_t kCrowdedForTwo = 79;
+constexpr int16_t kCrowdedForOne = 86;
+
 } // namespace
 
 void Form1::Prebaci3(std::function<void()> then) {
@@ -25,14 +35,14 @@ void Form1::Prebaci3(std::function<void()> then) {
     }
 
     Flash flash;
+    flash.board = boardSerial_;
     flash.then = std::move(then);
     std::array<int16_t, kCells> freeCells{};
     RandomSource &random = services().random;
     for (int k = 0; k <= lastNext; ++k) {
-        // Marks left by a search, a walk or a found line do not hold a cell; a stone always does.
         int count = 0;
         for (int cell = 0; cell < kCells; ++cell) {
-            if ((board[cell] < 0 || board[cell] > 50) && !IsKamen(cell))
+            if (freeForDrop(cell))
                 freeCells[count++] = static_cast<int16_t>(cell);
         }
         if (count == 0)
@@ -47,11 +57,9 @@ void Form1::Prebaci3(std::function<void()> then) {
 
         ++placedCount[colour];
         ++placedTotal;
-        // Every so many chickens earn a super chicken; the higher the score, the rarer.
-        const int32_t extra = 20 * Fix(Score / 2000);
-        for (int kind = 0; kind < 3; ++kind) {
-            static constexpr std::array<int32_t, 3> kEvery{55, 99, 122};
-            if (placedTotal % (extra + kEvery[kind]) == 0) {
+        const int32_t rarer = kAwardRarerBy * Fix(Score / kAwardRarerPer);
+        for (int kind = 0; kind < power::Kinds; ++kind) {
+            if (placedTotal % (rarer + kAwardEvery[kind]) == 0) {
                 ++superStock[kind];
                 Alat[kind].caption = QString::number(superStock[kind]);
             }
@@ -60,15 +68,14 @@ void Form1::Prebaci3(std::function<void()> then) {
     }
 
     CalcOnBoard();
-    // A crowded board gets fewer chickens at a time.
-    lastNext = 2;
+    lastNext = kQueue - 1;
     NextP[1].visible = true;
     NextP[2].visible = true;
-    if (onBoard > 79) {
+    if (onBoard > kCrowdedForTwo) {
         lastNext = 1;
         NextP[2].visible = false;
     }
-    if (onBoard > 86) {
+    if (onBoard > kCrowdedForOne) {
         lastNext = 0;
         NextP[1].visible = false;
     }
@@ -84,6 +91,10 @@ void Form1::Prebaci3(std::function<void()> then) {
     flashes_.push_back(std::move(flash));
     Timer1->setEnabled(true);
 }
+
+// Marks left by a search, a walk or a found line do not hold a cell; a stone
+// always does, even under a Boxer's search mark.
+bool Form1::freeForDrop(int cell) const { return holdsNoChicken(board[cell]) && !IsKamen(cell); }
 
 bool Form1::flashRunning() const { return !flashes_.empty(); }
 
@@ -108,8 +119,6 @@ void Form1::advanceFlashes() {
     }
 }
 
-void Form1::cancelFlashes() { flashes_.clear(); }
-
 void Form1::finishFlash(Flash &flash) {
     // A line may have taken a dropped chicken, and something else may stand there now.
     for (int i = 0; i < flash.dropped; ++i) {
@@ -120,7 +129,8 @@ void Form1::finishFlash(Flash &flash) {
         }
     }
     endGameIfFull();
-    if (flash.then)
+    // The question at the end of a game may have started a new one.
+    if (flash.then && flash.board == boardSerial_)
         flash.then();
 }
 
@@ -129,14 +139,14 @@ void Form1::endGameIfFull() {
     if (gameOver == kTrue)
         return;
     for (int cell = 0; cell < kCells; ++cell) {
-        if ((board[cell] < 0 || board[cell] > 50) && !IsKamen(cell))
+        if (freeForDrop(cell))
             return;
     }
     cmdRnd.visible = false;
     gameOver = kTrue;
     OfferHall();
-    const QString question =
-        language == 1 ? QStringLiteral("                 Nova igra ?") : QStringLiteral("                 New game ?");
+    const QString question = language == lang::Serbian ? QStringLiteral("                 Nova igra ?")
+                                                       : QStringLiteral("                 New game ?");
     if (services().host.messageBox(caption, question, Host::Buttons::YesNo, Host::Icon::None) == Host::Answer::Yes)
         NewGame();
 }
@@ -146,8 +156,9 @@ void Form1::OfferHall() {
         return;
     const double game = std::trunc(gameId);
     if (std::find(hofGame.begin(), hofGame.end(), game) != hofGame.end()) {
-        const QString text = language == 1 ? QStringLiteral("Ova igra je vec uneta u listu najboljih rezultata!")
-                                           : QStringLiteral("This game is already in Hall of Fame!");
+        const QString text = language == lang::Serbian
+                                 ? QStringLiteral("Ova igra je vec uneta u listu najboljih rezultata!")
+                                 : QStringLiteral("This game is already in Hall of Fame!");
         services().host.messageBox(caption, text, Host::Buttons::Ok, Host::Icon::Warning);
         return;
     }

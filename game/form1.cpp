@@ -1,6 +1,7 @@
 #include "game/form1.h"
 
 #include "game/layout.h"
+#include "game/path_order.h"
 #include "platform/random_source.h"
 #include "platform/settings_store.h"
 #include "platform/sound.h"
@@ -19,6 +20,12 @@ struct IntervalSetting {
 };
 constexpr IntervalSetting kWalkSpeed{"Timer1", 100, 10, 500};
 constexpr IntervalSetting kDanceTime{"Timer2", 1500, 100, 5000};
+
+constexpr int16_t kTickWrapsAbove = 1000;
+constexpr int16_t kTickWrapsTo = 10;
+
+// Qt's logical pixels are 96 to the inch: 15 twips each.
+constexpr int16_t kTwipsPerPixel = 15;
 
 int readInterval(const SettingsStore &store, const IntervalSetting &setting) {
     const int32_t value = readInt32(store, kSettings, QLatin1String(setting.key), setting.defaultValue);
@@ -55,12 +62,12 @@ void Form1::createTimers() {
 }
 
 void Form1::Form_Load() {
-    language = 0;
+    language = lang::English;
     services_.random.Randomize();
 
     blinkCell = -1;
     labPlus.caption.clear();
-    labPlus.captionEffect = 0;
+    labPlus.captionEffect = caption_effect::None;
 
     layOutControls();
     picNaslov1.geometry.moveTo(picNaslov0.geometry.topLeft());
@@ -70,13 +77,12 @@ void Form1::Form_Load() {
     Timer1->setInterval(readInterval(services_.settings, kWalkSpeed));
     Timer2->setInterval(readInterval(services_.settings, kDanceTime));
 
-    // Qt's logical pixels are 96 to the inch: 15 twips each.
-    dxd = 15;
-    dyd = 15;
+    dxd = kTwipsPerPixel;
+    dyd = kTwipsPerPixel;
 
     for (int row = 0; row < 10; ++row) {
         for (int column = 0; column < 10; ++column) {
-            const int cell = row * 10 + column;
+            const int cell = row * kColumns + column;
             Polje[cell] = Polje[kCarrier];
             Polje[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
             Polje[cell].visible = true;
@@ -88,12 +94,11 @@ void Form1::Form_Load() {
         panel.visible = true;
     cmdTmp.z = -1;
 
-    static constexpr std::array<int16_t, 12> kDirections{1, 10, -1, -10, 1, 10, -1, -10, 1, 10, -1, -10};
-    std::copy(kDirections.begin(), kDirections.end(), dirStep.begin());
+    std::copy(kDirectionSteps.begin(), kDirectionSteps.end(), dirStep.begin());
 
     NewGame();
 
-    for (int i = 1; i < 9; ++i) {
+    for (int i = 1; i < code::Colours; ++i) {
         const QRect previous = picStat[i - 1].geometry;
         picStat[i].moveTo(previous.left() + previous.width() + layout::kStatStep, previous.top());
     }
@@ -102,17 +107,17 @@ void Form1::Form_Load() {
 
     for (Panel &panel : picStat)
         panel.visible = true;
-    picStat[8].visible = Score >= 500;
+    picStat[kFirstColours].visible = Score >= kNinthColourFrom;
 
-    playSound(121);
+    playSound(sounds::StartTune);
 
     // Then the typed keywords are set up and the captions of the language applied.
 }
 
 void Form1::readSettings() {
-    mnuOptions[3].checked = readBool(services_.settings, kSettings, QStringLiteral("Steps"), true);
-    mnuOptions[1].checked = readBool(services_.settings, kSettings, QStringLiteral("Sound"), true);
-    soundOn = mnuOptions[1].checked ? kTrue : 0;
+    mnuOptions[option::Footprints].checked = readBool(services_.settings, kSettings, QStringLiteral("Steps"), true);
+    mnuOptions[option::SoundEffects].checked = readBool(services_.settings, kSettings, QStringLiteral("Sound"), true);
+    soundOn = mnuOptions[option::SoundEffects].checked ? kTrue : 0;
 }
 
 void Form1::playSound(int16_t number) const {
@@ -122,8 +127,9 @@ void Form1::playSound(int16_t number) const {
 
 void Form1::Timer1_Timer() {
     tick = static_cast<int16_t>(tick + 1);
-    if (tick > 1000)
-        tick = 10;
+    // The count only tells one tick from the next; it wraps long before 16 bits would.
+    if (tick > kTickWrapsAbove)
+        tick = kTickWrapsTo;
     // Flashes first: a drop made by this tick's step of the walk starts
     // counting its flash at the next tick.
     advanceFlashes();

@@ -3,6 +3,7 @@
 #include "assets/picture_catalog.h"
 #include "game/form1_controls.h"
 #include "game/hall_of_fame.h"
+#include "game/sounds.h"
 #include "game/state.h"
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -14,6 +15,23 @@
 // The main window's core: the whole game state, what the window shows, the
 // timers and every procedure of the board game. It includes nothing of
 // QtWidgets; Form1View paints it and forwards input to it.
+//
+// The game's own names, as they are met here:
+//   Polje        the board's cells (panels 0..99; 100 carries the walking chicken)
+//   NextP        the three panels of the next queue
+//   picTegla     the stock pictures of the three powers; Alat their counters
+//   picStat, labStat   the statistics panels, one per colour
+//   labPlus      the bonus label; labScore the score; labCTime the clean-time countdown
+//   lblSuper     the clean-time banner; picNaslov0/1 the title boards
+//   cmdRnd       the re-draw button; imgLaze the cheat mark
+//   laze         set once a cheat was used in this game
+//   Kamen        a stone (CrtajKamenje draws them, IsKamen asks for one)
+//   Napuni3      draws the next queue; Prebaci3 drops it onto the board
+//   RacunajPut   the path search; Proveri the line check after a landing
+//   Trag_*       footprints (gore up, dole down, levo left, desno right)
+//   TimerBoja    the reveal of a queue; SuperTimer the clean time
+//   board codes, powers and flags: game/cell_codes.h; moveState: game/move_state.h;
+//   sound numbers: game/sounds.h; the Options menu's items: option:: in game/form1_controls.h
 class Form1 : public GameState, public Form1Controls {
 public:
     explicit Form1(const Services &services);
@@ -32,25 +50,32 @@ public:
     // ---- New game, stones and the queue (game/new_game.cpp) ----
     void SetNewGame();
     void NewGame();
+    // Ends everything still waiting on the board in play, before a new game
+    // or a loaded one replaces it: the walk, the drops still flashing and what
+    // was to follow them, the removal of a line or a blast, automatic play's
+    // wait for its move, the busy guards held for them, and a clean time with
+    // its countdown, banner and held drop (play/board_replacement.cpp).
+    void cancelBoardWork();
     void CrtajKamenje();
     bool IsKamen(int cell) const;
     void Napuni3();
 
-    // ---- Path search (game/path_search.cpp) ----
+    // ---- Path search (game/path_search.cpp; the search itself in game/route.cpp) ----
     void RacunajPut(int16_t FromP, int16_t OrgP);
 
-    // ---- Line check, scoring and statistics (game/line_check.cpp, game/statistics.cpp) ----
+    // ---- Line check, scoring and statistics (game/line_check.cpp, game/statistics.cpp;
+    //      the scan itself in game/line_scan.cpp) ----
     void Proveri();
     void CalcOnBoard();
 
     // ---- The drop and the end of a game (game/drop.cpp) ----
     // Drops the queue. The flash that follows runs on Timer1's ticks; `then`
     // runs once the drop has settled (and, at the end of a game, after the
-    // question), which is where callers draw the next queue.
+    // question), which is where callers draw the next queue. Once the board
+    // is replaced, `then` never runs.
     void Prebaci3(std::function<void()> then = {});
     bool flashRunning() const;
     void advanceFlashes();
-    void cancelFlashes(); // a command that replaces the board ends the flashes of the old one
     // Offers the result of a finished game to the hall of fame: decides whether
     // it may enter and, if so, has the hall of fame take it.
     void OfferHall();
@@ -61,7 +86,6 @@ public:
     void Press(int cell, int button);
     bool walkRunning() const;
     void advanceWalk();
-    void stopWalk(); // a command that replaces the board ends a running walk
 
     // ---- Super chickens and clean time (play/super_chickens.cpp, play/clean_time.cpp) ----
     void Rotate(int cell);
@@ -69,7 +93,9 @@ public:
     bool StartCleanTime();
     void SuperTimer_Timer();
 
-    // ---- The main window's timers (play/timers.cpp) ----
+    // ---- The main window's timers (game/form1.cpp: Timer1; play/timers.cpp: Timer2, TimerBoja,
+    //      the re-draw and the bonus; play/demonstration.cpp: TimerShow, Timer4, RestoreGame;
+    //      play/auto_play.cpp: Timer3) ----
     void Timer1_Timer();
     void Timer2_Timer();
     void TimerBoja_Timer();
@@ -99,16 +125,17 @@ private:
     void leaveCell(int prev, int next);
     void arrive();
     void endMove(uint32_t move);
-    // Wraps work that must wait for a drop, so that it is void once the board is replaced.
-    std::function<void()> onThisBoard(std::function<void()> work);
     void endCleanTime();
+    void closeCleanTime();
     void finishAutoPlayTick();
+    void drawQueue();
+    void stopReveal();
     bool walking_ = false;
-    int16_t arrivals_ = 0;      // ticks the walking chicken has stood on its target
-    uint32_t moveSerial_ = 0;   // counts the moves started
-    uint32_t boardSerial_ = 0;  // counts the boards replaced under a running move
-    uint32_t autoPlayMove_ = 0; // the move automatic play waits for; 0 none
-    bool superTickRunning_ = false;
+    int16_t arrivals_ = 0;          // ticks the walking chicken has stood on its target
+    uint32_t moveSerial_ = 0;       // counts the moves started
+    uint32_t boardSerial_ = 0;      // counts the boards replaced; a drop's continuation runs only on its own board
+    uint32_t autoPlayMove_ = 0;     // the move automatic play waits for; 0 none
+    bool superTickRunning_ = false; // held by a SuperTimer tick while it runs
 
 public:
     // Twips per pixel of the screen, across and down.
@@ -137,11 +164,13 @@ private:
         std::array<int16_t, kQueue> cells{}; // the cells this drop filled
         int16_t dropped = 0;
         int16_t ticks = 0;
+        uint32_t board = 0; // boardSerial_ when it dropped
         std::function<void()> then;
     };
+    bool freeForDrop(int cell) const;
     void finishFlash(Flash &flash);
     void endGameIfFull();
     std::vector<Flash> flashes_;
-    bool finishingFlash_ = false;
+    bool finishingFlash_ = false; // held while a finished flash runs what follows it
     HallOfFame *hallOfFame_ = nullptr;
 };

@@ -70,7 +70,7 @@ void Form1Canvas::refresh() {
             update(it->geometry);
         update(now.geometry);
         painted_.insert(panel, now);
-        if (panel == &form_.labPlus && now.captionEffect != 0 && !now.caption.isEmpty()) {
+        if (panel == &form_.labPlus && now.captionEffect != caption_effect::None && !now.caption.isEmpty()) {
             bonusPop_.stop();
             bonusPop_.start();
         }
@@ -115,7 +115,7 @@ void Form1Canvas::paintCaption(QPainter &painter, const Panel *panel, const QRec
     font.setBold(panel->bold);
     // The countdown and the bonus are meant to be read at a glance.
     font.setPixelSize(std::clamp(area.height() - 3, 10, panel == &form_.labCTime ? 34 : 15));
-    if (panel->captionEffect != 0)
+    if (panel->captionEffect != caption_effect::None)
         font.setPixelSize(20);
     painter.setFont(font);
     painter.save();

@@ -37,7 +37,7 @@ private:
         bool visible = false;
         QRect geometry;
         QString caption;
-        int captionEffect = 0;
+        int captionEffect = caption_effect::None;
         bool operator==(const Look &) const = default;
     };
     Look lookOf(const Panel *panel) const;

@@ -7,6 +7,16 @@
 #include <array>
 #include <vector>
 
+// The items of the Options menu, by role.
+namespace option {
+constexpr int AnimationSpeed = 0;
+constexpr int SoundEffects = 1;
+constexpr int Separator = 2;
+constexpr int Footprints = 3;
+constexpr int Show = 4; // the demonstration
+constexpr int Count = 5;
+} // namespace option
+
 // The panels, labels and menu check marks of the main window, as plain state
 // the window paints. Names are the controls' own.
 struct Form1Controls {
@@ -27,8 +37,7 @@ struct Form1Controls {
     Panel imgLaze;
     Panel cmdTmp; // only takes the keyboard focus; lies outside the client area
 
-    // Options menu: 0 animation speed, 1 sound effects, 2 separator, 3 footprints, 4 demonstration.
-    std::array<MenuItem, 5> mnuOptions{};
+    std::array<MenuItem, option::Count> mnuOptions{}; // by option::
 
     // Every panel of the window in its designed drawing order (the carrier
     // included); `Panel::z` moves a panel before or behind the others.

@@ -72,9 +72,9 @@ void Form1::layOutControls() {
 
     place(cmdTmp, 78, 682, 39, 19, false);
 
-    mnuOptions[0].caption = QStringLiteral("&Animation Speed");
-    mnuOptions[1].caption = QStringLiteral("Sound &Fx");
-    mnuOptions[3].caption = QStringLiteral("&Footprints");
-    mnuOptions[3].checked = true;
-    mnuOptions[4].caption = QStringLiteral("&Show");
+    mnuOptions[option::AnimationSpeed].caption = QStringLiteral("&Animation Speed");
+    mnuOptions[option::SoundEffects].caption = QStringLiteral("Sound &Fx");
+    mnuOptions[option::Footprints].caption = QStringLiteral("&Footprints");
+    mnuOptions[option::Footprints].checked = true;
+    mnuOptions[option::Show].caption = QStringLiteral("&Show");
 }

@@ -27,8 +27,13 @@ void Form1View::refresh() {
     canvas_->refresh();
 }
 
+// Centred once, when it first appears; later show events (a restore from
+// the taskbar, say) leave it where the player put it.
 void Form1View::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
 }

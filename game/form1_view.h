@@ -23,4 +23,5 @@ protected:
 private:
     Form1 &form_;
     Form1Canvas *canvas_;
+    bool centred_ = false;
 };

@@ -9,8 +9,9 @@ constexpr QSize kClientArea(640, 500);
 constexpr int kCellSize = 40;
 constexpr int kBoardLeft = 17;
 constexpr int kBoardTop = 7;
-constexpr int kStatTop = 449; // statistics panels of the rarest colours sit here
-constexpr int kStatStep = 4;  // gap between statistics panels
+constexpr int kStatTop = 449;       // statistics panels of the rarest colours sit here
+constexpr int kStatStep = 4;        // gap between statistics panels
+constexpr int kStatRisePerRank = 2; // each rank up the count stands two pixels taller
 
 constexpr QPoint cellOrigin(int cell) {
     return QPoint((cell % 10) * kCellSize + kBoardLeft, (cell / 10) * kCellSize + kBoardTop);

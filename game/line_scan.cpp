@@ -1,8 +1,24 @@
 #include "game/line_scan.h"
 
+#include "platform/random_source.h"
+
 #include <algorithm>
 
 namespace lines {
+namespace {
+
+// The Ghost's blast: its own cell first, then round it from the right, anticlockwise.
+struct Offset {
+    int column;
+    int row;
+};
+constexpr std::array<Offset, 9> kBlast{{{0, 0}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+
+void add(Found &found, int cell, int16_t picture) {
+    found.marks[found.count++] = Mark{static_cast<int16_t>(cell), picture};
+}
+
+} // namespace
 
 Cells through(int direction, int cell) {
     const int row = cell / 10, column = cell % 10;
@@ -55,6 +71,51 @@ Cells findRun(const Board &board, const Cells &line, int16_t colour) {
 int32_t points(int length) {
     static constexpr std::array<int32_t, 6> kPoints{10, 15, 20, 30, 40, 50};
     return kPoints[std::clamp(length, kShortestLine, 10) - kShortestLine];
+}
+
+Found check(const Board &board, int target) {
+    Found found;
+    const int16_t colour = board[target];
+    for (int direction = 0; direction < kDirections && isChicken(colour); ++direction) {
+        const Cells line = through(direction, target);
+        Cells run;
+        if (colour == code::Joker) {
+            for (int16_t c = 0; c < code::Colours && run.count == 0; ++c)
+                run = findRun(board, line, c);
+        } else {
+            run = findRun(board, line, colour);
+        }
+        if (run.count == 0)
+            continue;
+        found.points += points(run.count);
+        ++found.lines;
+        for (int16_t cell : run)
+            add(found, cell, board[cell]);
+    }
+    return found;
+}
+
+Found blast(const Board &board, int target) {
+    Found found;
+    found.lines = 1;
+    const int column = target % kColumns, row = target / kColumns;
+    for (const Offset &o : kBlast) {
+        const int c = column + o.column, r = row + o.row;
+        if (c < 0 || c >= kColumns || r < 0 || r >= kColumns)
+            continue;
+        const int cell = r * kColumns + c;
+        if (cell == target)
+            add(found, cell, power::Ghost);
+        else if (isChicken(board[cell]))
+            add(found, cell, board[cell]);
+    }
+    return found;
+}
+
+int32_t withLineBonus(int32_t points, int lines) {
+    if (lines > 1)
+        points += Fix((lines - 1) * points * 0.5);
+    return points;
 }
 
 } // namespace lines

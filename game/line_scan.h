@@ -31,4 +31,29 @@ Cells findRun(const Board &board, const Cells &line, int16_t colour);
 // Points for one line of `length` chickens (5..10).
 int32_t points(int length);
 
+// A cell to be danced away, with the code of the picture it dances in.
+struct Mark {
+    int16_t cell;
+    int16_t picture;
+};
+
+// What a landing on `target` takes away: the lines (or the blast) found,
+// their cells and the points they bring.
+struct Found {
+    int16_t lines = 0;
+    int32_t points = 0; // the lines' own points; withLineBonus adds the bonus for more than one
+    int16_t count = 0;
+    std::array<Mark, kDirections * 10> marks{}; // a cell shared by two lines comes twice
+    const Mark *begin() const { return marks.data(); }
+    const Mark *end() const { return marks.data() + count; }
+};
+
+// The lines through `target` of its colour (a Joker's the first colour that
+// makes one), each seeing the board as it was before any of them was found.
+Found check(const Board &board, int target);
+// The Ghost landing on `target`: itself and every chicken around it, never a stone.
+Found blast(const Board &board, int target);
+// Several lines at once bring half their points again for every line past the first.
+int32_t withLineBonus(int32_t points, int lines);
+
 } // namespace lines

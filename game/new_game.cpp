@@ -7,14 +7,33 @@
 
 namespace {
 
-// Stone areas: the centre block, then one short stretch of each edge.
+// Stone areas: the centre block (rows 3..6, columns 3..6), then one short
+// stretch of each edge.
 int16_t drawCentreStone(RandomSource &random) {
     for (;;) {
         const int c = Fix(random.Rnd() * 99);
-        if (c >= 30 && c <= 69 && c % 10 >= 3 && c % 10 <= 6)
+        if (c >= 30 && c <= 69 && c % kColumns >= 3 && c % kColumns <= 6)
             return static_cast<int16_t>(c);
     }
 }
+
+// One stone in a stretch of three cells along each edge: the bottom row from
+// cell 92, the top row from 5, the left column from 20, the right one from 59.
+struct EdgeStretch {
+    int first;
+    int step;
+};
+constexpr std::array<EdgeStretch, kStones - 1> kEdgeStretches{{{92, 1}, {5, 1}, {20, kColumns}, {59, kColumns}}};
+constexpr int kEdgeStretch = 3;
+
+// Mixed into the game identifier with the time of day.
+constexpr double kGameIdSpread = 23987647;
+
+// One draw in 75 is a Joker, and every 2000 points make it one in 10 more.
+constexpr int kJokerOdds = 75;
+constexpr int kJokerRarerBy = 10;
+constexpr int32_t kJokerRarerPer = 2000;
+constexpr int kJokerDraw = 11;
 
 } // namespace
 
@@ -23,11 +42,11 @@ void Form1::SetNewGame() {
     idleTicks = 0;
     Timer4->setEnabled(false);
     showMode = 0;
-    mnuOptions[4].checked = false;
+    mnuOptions[option::Show].checked = false;
     cleanLevel = 0;
     cleanTime = 0;
     labPlus.caption.clear();
-    labPlus.captionEffect = 0;
+    labPlus.captionEffect = caption_effect::None;
     labPlusEffect->setEnabled(false);
     pendingPoints = 0;
     streak = 0;
@@ -36,19 +55,17 @@ void Form1::SetNewGame() {
     gameOver = 0;
     services().random.Randomize();
     cmdTmp.z = -1;
-    moveState = 0;
+    moveState = move_state::Resting;
 }
 
 void Form1::NewGame() {
-    // The new board replaces whatever was moving on the old one.
-    stopWalk();
-    cancelFlashes();
+    cancelBoardWork();
     SetNewGame();
 
     RandomSource &random = services().random;
     random.Randomize();
     const double t = services().clock.timeOfDay();
-    const double r = Fix(random.Rnd() * 23987647);
+    const double r = Fix(random.Rnd() * kGameIdSpread);
     const double t2 = services().clock.timeOfDay();
     gameId = std::trunc(t2 + t * 1000 + r);
 
@@ -64,30 +81,32 @@ void Form1::NewGame() {
 
     random.Randomize();
     stones[0] = drawCentreStone(random);
-    stones[1] = static_cast<int16_t>(92 + Fix(random.Rnd() * 3));
-    stones[2] = static_cast<int16_t>(5 + Fix(random.Rnd() * 3));
-    stones[3] = static_cast<int16_t>((2 + Fix(random.Rnd() * 3)) * 10);
-    stones[4] = static_cast<int16_t>((6 + Fix(random.Rnd() * 3)) * 10 - 1);
+    for (int i = 0; i < static_cast<int>(kEdgeStretches.size()); ++i) {
+        const EdgeStretch &stretch = kEdgeStretches[i];
+        stones[i + 1] = static_cast<int16_t>(stretch.first + stretch.step * Fix(random.Rnd() * kEdgeStretch));
+    }
     CrtajKamenje();
     cmdTmp.z = -1;
 
-    moveState = 0;
+    moveState = move_state::Resting;
     labScore.caption = QStringLiteral("0");
     Score = 0;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < code::Colours; ++i) {
         placedCount[i] = 0;
         boardCount[i] = 0;
         labStat[i].caption = QStringLiteral("0");
     }
     placedTotal = 0;
     onBoard = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < power::Kinds; ++i) {
         superStock[i] = 1;
         Alat[i].caption = QStringLiteral("1");
     }
 
-    // The first queue drops at once; the player sees the second one.
-    Napuni3();
+    // The first queue drops at once and is never shown: the queue panels keep
+    // what they showed until the second queue, the player's first, is revealed.
+    stopReveal();
+    drawQueue();
     Prebaci3([this] { Napuni3(); });
 }
 
@@ -107,6 +126,17 @@ bool Form1::IsKamen(int cell) const {
 }
 
 void Form1::Napuni3() {
+    drawQueue();
+    stopReveal();
+    TimerBoja->setEnabled(true);
+}
+
+void Form1::stopReveal() {
+    revealStep = 0;
+    TimerBoja->setEnabled(false);
+}
+
+void Form1::drawQueue() {
     // The re-draw button comes back with each queue drawn after a drop, but
     // stays away for one drop once it has been used.
     if (redrawReady != kTrue)
@@ -114,23 +144,19 @@ void Form1::Napuni3() {
     else if (redrawUsed == 0)
         cmdRnd.visible = true;
 
-    int colours = 8;
-    const bool ninthColour = Score >= 500;
-    picStat[8].visible = ninthColour;
-    labStat[8].visible = ninthColour;
+    int colours = kFirstColours;
+    const bool ninthColour = Score >= kNinthColourFrom;
+    picStat[kFirstColours].visible = ninthColour;
+    labStat[kFirstColours].visible = ninthColour;
     if (ninthColour)
-        colours = 9;
+        colours = code::Colours;
 
     RandomSource &random = services().random;
-    const int jokerOdds = 75 + 10 * Fix(Score / 2000);
+    const int jokerOdds = kJokerOdds + kJokerRarerBy * Fix(Score / kJokerRarerPer);
     for (int i = 0; i < kQueue; ++i) {
         const int c = static_cast<int>(std::floor(colours * random.Rnd()));
         const double r = random.Rnd();
         const int k = Fix(jokerOdds * r);
-        nextColours[i] = static_cast<int16_t>(k == 11 ? code::Joker : c);
+        nextColours[i] = static_cast<int16_t>(k == kJokerDraw ? code::Joker : c);
     }
-
-    revealStep = 0;
-    TimerBoja->setEnabled(false);
-    TimerBoja->setEnabled(true);
 }

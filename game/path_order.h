@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
+// The steps to the four neighbours, right, down, left and up, three times
+// over, so that any start and any turn direction reads four in a row.
+constexpr std::array<int16_t, 12> kDirectionSteps{1, 10, -1, -10, 1, 10, -1, -10, 1, 10, -1, -10};
+
 // The order in which the path search tries the four directions from a cell:
-// entries start, start + step, start + 2 step, start + 3 step of `dirStep`
-// (right, down, left, up, three times over). The search heads first along the
+// entries start, start + step, start + 2 step, start + 3 step of
+// kDirectionSteps (the load copies them into `dirStep`). The search heads first along the
 // axis with more distance to go, sideways on a tie, and the turn direction
 // follows the columns only, which is what makes its routes wind the way they do.
 struct DirectionOrder {

@@ -1,41 +1,30 @@
 #pragma once
 
+#include "game/cell_codes.h"
+#include "game/move_state.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
-// Cell codes a board entry can hold.
-namespace code {
-constexpr int16_t Empty = -1;
-constexpr int16_t Joker = 9;
-constexpr int16_t SearchMark = 101;
-constexpr int16_t Footprint = 103;
-constexpr int16_t RemovalPending = 105;
-constexpr int16_t Stone = 250;
-} // namespace code
-
-// Super powers given to a chicken; the stock entry of a power p is p / 10 - 1.
-namespace power {
-constexpr int16_t None = 0;
-constexpr int16_t Pilot = 10;
-constexpr int16_t Ghost = 20;
-constexpr int16_t Boxer = 30;
-} // namespace power
-
+constexpr int kColumns = 10; // and as many rows
 constexpr int kCells = 100;
 constexpr int kCarrier = 100; // board entry and cell panel of the chicken being carried
 constexpr int kStones = 5;
 constexpr int kQueue = 3;
 constexpr int kHallRanks = 8;
+// Eight colours play until the score reaches 500; the ninth (colour 8) joins then.
+constexpr int kFirstColours = 8;
+constexpr int32_t kNinthColourFrom = 500;
 
 using Board = std::array<int16_t, 101>;
 
-inline bool isChicken(int16_t c) { return c >= 0 && c <= 9; }
-inline bool isFreeForWalk(int16_t c) { return c < 0; }
-
-// Flags hold 0 or -1 unless noted.
-constexpr int16_t kTrue = -1;
+// The languages of the texts (`language`).
+namespace lang {
+constexpr int16_t English = 0;
+constexpr int16_t Serbian = 1;
+} // namespace lang
 
 // The whole state of the game in progress, with the names and widths the game
 // has always used. Everything starts at zero; the load and the new game set the
@@ -51,7 +40,7 @@ struct GameState {
     int16_t redrawUsed = 0;
     int16_t redrawReady = 0;
     std::array<int16_t, 13> dirStep{}; // 0..11 used
-    int16_t moveState = 0;
+    int16_t moveState = 0;             // move_state::
     int16_t selected = 0;
     int16_t target = 0;
     std::array<int16_t, 251> path{};
@@ -89,7 +78,7 @@ struct GameState {
     int16_t blinkCell = 0;
     std::array<int16_t, 101> blinking{};
     int16_t soundOn = 0;
-    int16_t language = 0; // 0 English, 1 Serbian
+    int16_t language = 0; // lang::
     int16_t hofEntryMode = 0;
     int16_t busyTimer2 = 0;
     int16_t busyTimer3 = 0;

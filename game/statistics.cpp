@@ -3,13 +3,13 @@
 #include "game/form1.h"
 #include "game/layout.h"
 
-std::array<int16_t, 9> rankColours(const std::array<int16_t, 11> &boardCount) {
-    std::array<int16_t, 9> rank{};
-    std::array<bool, 9> taken{};
+std::array<int16_t, code::Colours> rankColours(const std::array<int16_t, 11> &boardCount) {
+    std::array<int16_t, code::Colours> rank{};
+    std::array<bool, code::Colours> taken{};
     int previous = -1;
-    for (int k = 0; k < 9; ++k) {
+    for (int k = 0; k < code::Colours; ++k) {
         int next = -1;
-        for (int colour = 0; colour < 9; ++colour) {
+        for (int colour = 0; colour < code::Colours; ++colour) {
             if (!taken[colour] && (next < 0 || boardCount[colour] < boardCount[next]))
                 next = colour;
         }
@@ -31,10 +31,10 @@ void Form1::CalcOnBoard() {
         }
     }
     // The panels of the commonest colours stand a little taller.
-    const std::array<int16_t, 9> rank = rankColours(boardCount);
-    for (int colour = 0; colour < 9; ++colour) {
+    const std::array<int16_t, code::Colours> rank = rankColours(boardCount);
+    for (int colour = 0; colour < code::Colours; ++colour) {
         Panel &panel = picStat[colour];
-        panel.moveTo(panel.geometry.left(), layout::kStatTop - 2 * rank[colour]);
+        panel.moveTo(panel.geometry.left(), layout::kStatTop - layout::kStatRisePerRank * rank[colour]);
         labStat[colour].caption = QString::number(boardCount[colour]);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/cell_codes.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,4 +9,4 @@
 // colours are taken one by one, the smallest count first and the lowest colour
 // on a tie; the k-th taken gets rank k unless its count equals that of the
 // colour taken just before it, whose rank it then shares.
-std::array<int16_t, 9> rankColours(const std::array<int16_t, 11> &boardCount);
+std::array<int16_t, code::Colours> rankColours(const std::array<int16_t, 11> &boardCount);

@@ -7,6 +7,12 @@
 
 #include <cstdint>
 
+// What a caption does when it is set: nothing, or spring out and settle (the bonus).
+namespace caption_effect {
+constexpr int None = 0;
+constexpr int SpringOut = 2;
+} // namespace caption_effect
+
 // What a picture panel of a window shows: a picture strip with its frame count,
 // whether its frames cycle and how fast, a caption, visibility, its place and
 // its place in the drawing order. Windows paint panels; the game only sets them.
@@ -20,7 +26,7 @@ struct Panel {
     Align align = Align::Center;
     bool bold = false;
     uint32_t foreColor = 0xffffffff; // caption colour, 0xAARRGGBB
-    int captionEffect = 0;           // 0 none; the bonus label uses 2
+    int captionEffect = caption_effect::None;
     bool visible = false;
     QRect geometry; // relative to parent, or to the client area
     int z = 0;      // larger is in front

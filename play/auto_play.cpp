@@ -4,6 +4,16 @@
 
 #include <vector>
 
+namespace {
+
+// A press draws its cell as Fix(Rnd * 99): the last cell is never pressed.
+constexpr int kDrawnCells = 99;
+// After each turn, one chance in 50 of starting a new game.
+constexpr int kNewGameOdds = 50;
+constexpr int kNewGameDraw = 11;
+
+} // namespace
+
 // Automatic play: presses random cells as a player would. A move it starts,
 // walk and drop included, belongs to its tick; the ticks that come meanwhile
 // return at once.
@@ -14,17 +24,17 @@ void Form1::Timer3_Timer() {
 
     // With a chicken selected it looks for an empty target, otherwise for
     // anything to press: a chicken, a stone or a footprint.
-    const bool wantsEmpty = moveState != 0;
+    const bool wantsEmpty = moveState != move_state::Resting;
     auto qualifies = [this, wantsEmpty](int cell) { return (board[cell] == code::Empty) == wantsEmpty; };
     bool any = false;
-    for (int cell = 0; cell < kCells - 1 && !any; ++cell)
+    for (int cell = 0; cell < kDrawnCells && !any; ++cell)
         any = qualifies(cell);
 
     if (any) {
         RandomSource &random = services().random;
         int cell = 0;
         do {
-            cell = Fix(random.Rnd() * 99);
+            cell = Fix(random.Rnd() * kDrawnCells);
         } while (!qualifies(cell));
         const uint32_t movesBefore = moveSerial_;
         Press(cell, kLeftButton);
@@ -37,7 +47,7 @@ void Form1::Timer3_Timer() {
 }
 
 void Form1::finishAutoPlayTick() {
-    if (Fix(services().random.Rnd() * 50) == 11)
+    if (Fix(services().random.Rnd() * kNewGameOdds) == kNewGameDraw)
         NewGame();
     busyTimer3 = 0;
 }

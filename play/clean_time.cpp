@@ -2,7 +2,18 @@
 
 namespace {
 
-constexpr int16_t kCleanTicks = 100; // ten seconds of SuperTimer
+// Ten seconds of SuperTimer's ticks. The banner opens for the first 15 ticks,
+// swings from the 17th, and closes from the 87th, holding still in between.
+constexpr int16_t kCleanTicks = 100;
+constexpr int16_t kTicksPerSecond = 10;
+constexpr int16_t kBannerOpened = 15;
+constexpr int16_t kBannerSwings = 17;
+constexpr int16_t kBannerStops = 85;
+constexpr int16_t kBannerCloses = 87;
+
+// A new level every 500 banked points; from 2700 points only the even ones (every 1000) count.
+constexpr int32_t kLevelPoints = 500;
+constexpr int32_t kEvenLevelsFrom = 2700;
 
 } // namespace
 
@@ -10,11 +21,11 @@ constexpr int16_t kCleanTicks = 100; // ten seconds of SuperTimer
 // points earns a clean time below 2700 points; from there on only the levels
 // of 1000 do. A level passed without one is not made up later.
 bool Form1::StartCleanTime() {
-    const auto level = static_cast<int16_t>(Score / 500);
+    const auto level = static_cast<int16_t>(Score / kLevelPoints);
     if (level <= cleanLevel)
         return false;
     cleanLevel = level;
-    if (level % 2 != 0 && Score >= 2700)
+    if (level % 2 != 0 && Score >= kEvenLevelsFrom)
         return false;
 
     cleanTime = kTrue;
@@ -23,7 +34,7 @@ bool Form1::StartCleanTime() {
     lblSuper.show(pictures::lblSuperIn());
     lblSuper.visible = true;
     lblSuper.animated = true;
-    playSound(122);
+    playSound(sounds::CleanJingle);
     return true;
 }
 
@@ -34,24 +45,25 @@ void Form1::SuperTimer_Timer() {
         return;
     superTickRunning_ = true;
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < power::Kinds; ++i) {
         picTegla[i].visible = false;
         Alat[i].visible = false;
     }
     labCTime.visible = true;
     ++cleanTicks;
-    labCTime.caption = QStringLiteral("%1").arg(10 - cleanTicks / 10, 2, 10, QLatin1Char('0'));
+    const int secondsLeft = kCleanTicks / kTicksPerSecond - cleanTicks / kTicksPerSecond;
+    labCTime.caption = QStringLiteral("%1").arg(secondsLeft, 2, 10, QLatin1Char('0'));
 
     switch (cleanTicks) {
-    case 15:
-    case 85:
+    case kBannerOpened:
+    case kBannerStops:
         lblSuper.animated = false;
         break;
-    case 17:
+    case kBannerSwings:
         lblSuper.show(pictures::lblSuperMove());
         lblSuper.animated = true;
         break;
-    case 87:
+    case kBannerCloses:
         lblSuper.show(pictures::lblSuperOut());
         lblSuper.animated = true;
         break;
@@ -67,9 +79,15 @@ void Form1::SuperTimer_Timer() {
 // The drop postponed by the clean time happens now; the queue it drops stays
 // on show until the next drop, so no new queue is drawn.
 void Form1::endCleanTime() {
-    playSound(112);
+    playSound(sounds::Click);
+    closeCleanTime();
+    Prebaci3();
+}
+
+// The countdown and the banner go, the stock comes back.
+void Form1::closeCleanTime() {
     labCTime.visible = false;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < power::Kinds; ++i) {
         picTegla[i].visible = true;
         Alat[i].visible = true;
     }
@@ -77,5 +95,4 @@ void Form1::endCleanTime() {
     cleanTime = 0;
     lblSuper.visible = false;
     lblSuper.animated = false;
-    Prebaci3();
 }

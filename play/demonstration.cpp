@@ -7,20 +7,27 @@
 namespace {
 
 constexpr int16_t kIdleTicksToShow = 30; // five minutes of the ten-second idle watch
+// The idle count stays within 16 bits: past 1000 it falls back to 500, still idle.
+constexpr int16_t kIdleWrapsAbove = 1000;
+constexpr int16_t kIdleWrapsTo = 500;
 
-int roundedCell(RandomSource &random) { return static_cast<int>(std::lround(random.Rnd() * 99)); }
+// The demonstration's draws: cells by Fix or rounding of Rnd * 99, looks by rounding of Rnd * 9.
+constexpr double kCellDraw = 99;
+constexpr double kLookDraw = 9;
+
+int roundedCell(RandomSource &random) { return static_cast<int>(std::lround(random.Rnd() * kCellDraw)); }
 
 } // namespace
 
 // The idle watch: five minutes without a press on a cell start the demonstration.
 void Form1::TimerShow_Timer() {
     ++idleTicks;
-    if (idleTicks > 1000)
-        idleTicks = 500;
+    if (idleTicks > kIdleWrapsAbove)
+        idleTicks = kIdleWrapsTo;
     if (idleTicks >= kIdleTicksToShow && showMode == 0) {
         Timer4->setEnabled(true);
         showMode = kTrue;
-        mnuOptions[4].checked = true;
+        mnuOptions[option::Show].checked = true;
     }
 }
 
@@ -32,8 +39,8 @@ void Form1::Timer4_Timer() {
     busyTimer4 = kTrue;
 
     RandomSource &random = services().random;
-    const int shown = Fix(random.Rnd() * 99);
-    const int look = static_cast<int>(std::lround(random.Rnd() * 9));
+    const int shown = Fix(random.Rnd() * kCellDraw);
+    const int look = static_cast<int>(std::lround(random.Rnd() * kLookDraw));
     [&] {
         if (board[shown] == code::Stone)
             return;
@@ -62,17 +69,17 @@ void Form1::RestoreGame() {
         if (c == code::Stone)
             continue;
         Panel &panel = Polje[cell];
-        if (c < 0 || c > 50) {
+        if (holdsNoChicken(c)) {
             board[cell] = code::Empty;
             panel.animated = false;
             panel.clear();
             continue;
         }
         panel.show(pictures::OrgImage(superKind[cell] != power::None ? superKind[cell] : c));
-        panel.animated = moveState == 1 && cell == selected;
+        panel.animated = moveState == move_state::Selected && cell == selected;
     }
     Timer4->setEnabled(false);
     showMode = 0;
-    mnuOptions[4].checked = false;
+    mnuOptions[option::Show].checked = false;
     idleTicks = 0;
 }

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr int kRedrawHoverDelay = 150; // milliseconds per frame of the re-draw button under the pointer
+// A hover blinks when Fix(Rnd * 99) comes out above 50, and rolls the eyes otherwise.
+constexpr double kHoverDraw = 99;
+constexpr int kBlinksAbove = 50;
 
 } // namespace
 
@@ -13,10 +16,10 @@ constexpr int kRedrawHoverDelay = 150; // milliseconds per frame of the re-draw 
 // already animated and is left alone.
 void Form1::Polje_MouseEnter(int cell) {
     const int16_t c = board[cell];
-    if (!isChicken(c) || Polje[cell].frames() >= 2)
+    if (!isChicken(c) || Polje[cell].frames() > 1)
         return;
     Panel &panel = Polje[cell];
-    if (Fix(services().random.Rnd() * 99) > 50)
+    if (Fix(services().random.Rnd() * kHoverDraw) > kBlinksAbove)
         panel.show(pictures::BlinkImage(c));
     else
         panel.show(pictures::RollImage(c));

@@ -18,7 +18,8 @@ void Form1::Press(int cell, int button) {
 
     // While a search, a walk or a removal runs the board belongs to them: the
     // sweep below would wipe marks they still rely on.
-    if (board[cell] == code::Stone || gameOver == kTrue || Timer2->enabled() || moveState == 2 || moveState == 3)
+    if (board[cell] == code::Stone || gameOver == kTrue || Timer2->enabled() || moveState == move_state::Searching ||
+        moveState == move_state::Moving)
         return;
 
     if (cleanTime == kTrue) {
@@ -26,17 +27,17 @@ void Form1::Press(int cell, int button) {
         return;
     }
 
-    sweepLeftovers(10, true);
+    sweepLeftovers(code::PressSweepAbove, true);
 
-    if (button == kRightButton &&
-        ((board[cell] >= 0 && moveState == 0) || (superKind[cell] >= power::Pilot && moveState == 1)))
+    if (button == kRightButton && ((board[cell] >= 0 && moveState == move_state::Resting) ||
+                                   (superKind[cell] >= power::Pilot && moveState == move_state::Selected)))
         Rotate(cell);
     else if (button != kLeftButton)
         return;
 
-    if (moveState == 0)
+    if (moveState == move_state::Resting)
         select(cell);
-    else if (moveState == 1)
+    else if (moveState == move_state::Selected)
         chooseTarget(cell);
 }
 
@@ -63,21 +64,22 @@ void Form1::select(int cell) {
     } else {
         if (soundOn) {
             if (board[cell] == code::Joker)
-                playSound(111);
+                playSound(sounds::JokerVoice);
             else
-                playSound(static_cast<int16_t>(100 + static_cast<int>(services().random.Rnd() * 10 + 1)));
+                playSound(static_cast<int16_t>(sounds::VoiceBase +
+                                               static_cast<int>(services().random.Rnd() * sounds::Voices + 1)));
         }
         panel.clear();
         panel.show(pictures::MoveImage(board[cell]));
     }
     panel.animated = true;
-    moveState = 1;
+    moveState = move_state::Selected;
     selected = static_cast<int16_t>(cell);
 }
 
 void Form1::dropSelection() {
     superKind[selected] = power::None;
-    moveState = 0;
+    moveState = move_state::Resting;
     Panel &panel = Polje[selected];
     panel.animated = false;
     panel.clear();
@@ -93,13 +95,13 @@ void Form1::chooseTarget(int cell) {
     }
 
     // Pilots and Boxers pay at the target press; a Ghost pays when it lands.
-    if (power > 0 && power != power::Ghost) {
-        const int entry = power / 10 - 1;
+    if (power > power::None && power != power::Ghost) {
+        const int entry = power::stockIndex(power);
         --superStock[entry];
         Alat[entry].caption = QString::number(superStock[entry]);
     }
 
-    moveState = 2;
+    moveState = move_state::Searching;
     target = static_cast<int16_t>(cell);
     walkPos = 0;
     pathDepth = 0;
@@ -113,14 +115,14 @@ void Form1::chooseTarget(int cell) {
 
     // The search marks (and, for a Boxer, the chickens in its way) leave the
     // board; their pictures stay until the walk passes over them.
-    sweepLeftovers(50, false);
+    sweepLeftovers(code::MarksAbove, false);
 
     Polje[selected].animated = false;
     Polje[selected].clear();
 
     if (pathFound == 0) {
         superKind[selected] = power::None;
-        moveState = 0;
+        moveState = move_state::Resting;
         Polje[selected].show(pictures::OrgImage(board[selected]));
         return;
     }

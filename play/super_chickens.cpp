@@ -1,13 +1,14 @@
 #include "game/form1.h"
 
+#include <algorithm>
+
 // A right press steps the chicken through the powers in stock, Pilot, Ghost,
 // Boxer, and then back to a plain chicken. It never spends stock.
 void Form1::Rotate(int cell) {
-    const bool noStock = superStock[0] == 0 && superStock[1] == 0 && superStock[2] == 0;
+    const bool noStock =
+        std::all_of(superStock.begin(), superStock.begin() + power::Kinds, [](int16_t n) { return n == 0; });
     for (;;) {
-        superKind[cell] = static_cast<int16_t>(superKind[cell] + 10);
-        if (superKind[cell] >= 40)
-            superKind[cell] = power::None;
+        superKind[cell] = power::next(superKind[cell]);
         if (noStock) {
             superKind[cell] = power::None;
             selected = static_cast<int16_t>(cell);
@@ -15,12 +16,12 @@ void Form1::Rotate(int cell) {
         // Back to plain: the press goes on as a press on the selected chicken,
         // which drops the selection.
         if (superKind[cell] == power::None) {
-            moveState = 1;
+            moveState = move_state::Selected;
             return;
         }
-        if (superStock[superKind[cell] / 10 - 1] != 0) {
-            moveState = 0;
-            playSound(112);
+        if (superStock[power::stockIndex(superKind[cell])] != 0) {
+            moveState = move_state::Resting;
+            playSound(sounds::Click);
             return;
         }
     }
@@ -32,5 +33,5 @@ void Form1::Remove(int cell) {
     superKind[cell] = power::None;
     Polje[cell].animated = false;
     Polje[cell].clear();
-    playSound(122);
+    playSound(sounds::CleanJingle);
 }

@@ -2,6 +2,18 @@
 
 #include "platform/random_source.h"
 
+namespace {
+
+// The reveal's steps, one per tick of TimerBoja: steps 0..2 wait, at steps
+// 3..5 the three chickens arrive one by one, 6 and 7 pause, at 8 they settle
+// and 9 ends the reveal.
+constexpr int16_t kFirstArrival = 3;
+constexpr int16_t kSettle = kFirstArrival + kQueue + 2;
+
+constexpr int kRedrawFrameDelay = 80; // milliseconds per frame of the pressed re-draw button
+
+} // namespace
+
 // The removal: one dance time after a line was found its chickens go.
 void Form1::Timer2_Timer() {
     if (busyTimer2)
@@ -16,14 +28,14 @@ void Form1::Timer2_Timer() {
         Polje[cell].animated = false;
         Polje[cell].clear();
     }
-    moveState = 0;
+    moveState = move_state::Resting;
 
     // A Ghost's blast is a move that scored nothing, so the queue drops now.
     if (blastDone > 0) {
-        Prebaci3(onThisBoard([this] {
+        Prebaci3([this] {
             Napuni3();
             busyTimer2 = 0;
-        }));
+        });
         return;
     }
     busyTimer2 = 0;
@@ -32,31 +44,25 @@ void Form1::Timer2_Timer() {
 // The reveal of a new queue: a short wait, the three chickens arrive one per
 // tick, and after a pause they settle. A re-drawn queue skips the wait.
 void Form1::TimerBoja_Timer() {
-    switch (revealStep) {
-    case 0:
-    case 1:
-    case 2:
-        revealStep = redrawUsed ? 3 : static_cast<int16_t>(revealStep + 1);
+    if (revealStep >= 0 && revealStep < kFirstArrival) {
+        revealStep = redrawUsed ? kFirstArrival : static_cast<int16_t>(revealStep + 1);
         return;
-    case 3:
-    case 4:
-    case 5: {
-        const int i = revealStep - 3;
+    }
+    if (revealStep < kFirstArrival + kQueue) {
+        const int i = revealStep - kFirstArrival;
         NextP[i].show(pictures::picNext(nextColours[i]));
         ++revealStep;
         return;
     }
-    case 6:
-    case 7:
+    if (revealStep < kSettle) {
         ++revealStep;
         return;
-    case 8:
+    }
+    if (revealStep == kSettle) {
         for (int i = 0; i < kQueue; ++i)
             NextP[i].show(pictures::picNextR(nextColours[i]));
         ++revealStep;
         return;
-    default:
-        break;
     }
     if (redrawUsed) {
         cmdRnd.visible = false;
@@ -73,7 +79,7 @@ void Form1::cmdRnd_Click() {
     services().random.Randomize();
     cmdRnd.show(pictures::cmdRndAnim());
     cmdRnd.animated = true;
-    cmdRnd.frameDelay = 80;
+    cmdRnd.frameDelay = kRedrawFrameDelay;
     redrawUsed = kTrue;
     Napuni3();
     redrawReady = 0;
@@ -86,5 +92,5 @@ void Form1::labPlus_EffectEnd() {
     pendingPoints = 0;
     labScore.caption = QString::number(Score);
     labPlus.caption.clear();
-    labPlus.captionEffect = 0;
+    labPlus.captionEffect = caption_effect::None;
 }

@@ -4,6 +4,13 @@
 // loop; each tick takes the next step, and a tick that came late still takes
 // only one.
 
+namespace {
+
+// The chicken stands on its target, animated, for this many ticks before it lands.
+constexpr int16_t kTicksOnTarget = 5;
+
+} // namespace
+
 void Form1::startMove() {
     const int16_t power = superKind[selected];
     Panel &carrier = Polje[kCarrier];
@@ -12,7 +19,7 @@ void Form1::startMove() {
     board[kCarrier] = board[selected];
     board[selected] = code::Empty;
     Polje[selected].clear();
-    moveState = 3;
+    moveState = move_state::Moving;
     movingKind = power;
 
     walking_ = true;
@@ -35,7 +42,7 @@ void Form1::advanceWalk() {
     if (path[walkPos] == target) {
         ++arrivals_;
         Polje[target].animated = true;
-        if (arrivals_ > 5) {
+        if (arrivals_ > kTicksOnTarget) {
             arrive();
             return;
         }
@@ -52,12 +59,12 @@ void Form1::advanceWalk() {
 // the option at every step so that switching it mid-walk shows at once.
 void Form1::leaveCell(int prev, int next) {
     Panel &panel = Polje[prev];
-    if (mnuOptions[3].checked) {
+    if (mnuOptions[option::Footprints].checked) {
         if (next == prev + 1)
             panel.show(pictures::Trag_desno());
         else if (next == prev - 1)
             panel.show(pictures::Trag_levo());
-        else if (next == prev - 10)
+        else if (next == prev - kColumns)
             panel.show(pictures::Trag_gore());
         else
             panel.show(pictures::Trag_dole());
@@ -80,10 +87,10 @@ void Form1::arrive() {
     const int32_t scoreBefore = Score;
     Proveri();
     if (Score == scoreBefore && !Timer2->enabled()) {
-        Prebaci3(onThisBoard([this, move] {
+        Prebaci3([this, move] {
             Napuni3();
             endMove(move);
-        }));
+        });
         return;
     }
     endMove(move);
@@ -95,25 +102,5 @@ void Form1::endMove(uint32_t move) {
     if (autoPlayMove_ != 0 && autoPlayMove_ == move) {
         autoPlayMove_ = 0;
         finishAutoPlayTick();
-    }
-}
-
-std::function<void()> Form1::onThisBoard(std::function<void()> work) {
-    return [this, board = boardSerial_, work = std::move(work)] {
-        if (board == boardSerial_)
-            work();
-    };
-}
-
-// A new or loaded board replaces the old one: the walk stops where it is, and
-// whatever waited for the old board's drop is void. The guards that waited
-// with it are freed, or the removal and automatic play would never run again.
-void Form1::stopWalk() {
-    walking_ = false;
-    ++boardSerial_;
-    busyTimer2 = 0;
-    if (autoPlayMove_ != 0) {
-        autoPlayMove_ = 0;
-        busyTimer3 = 0;
     }
 }

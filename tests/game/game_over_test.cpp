@@ -73,7 +73,8 @@ TEST_F(GameOverTest, YesStartsANewGame) {
     form->lastNext = 0;
     form->Prebaci3([&] { continued = true; });
     settle();
-    EXPECT_TRUE(continued) << "the caller still draws its queue";
+    EXPECT_FALSE(continued) << "what waited on the old board is void; the new game draws its own queue";
+    EXPECT_TRUE(form->TimerBoja->enabled()) << "the new game's queue is being revealed";
     EXPECT_EQ(form->gameOver, 0);
     EXPECT_EQ(cellsWithCode(code::Stone).size(), 5u);
     EXPECT_EQ(form->onBoard, 3);

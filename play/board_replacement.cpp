@@ -1,0 +1,31 @@
+#include "game/form1.h"
+
+// A new or loaded board replaces the old one: whatever still waits on the old
+// board ends here, and nothing is left to act on the new one. Guards that a
+// running tick holds for itself (a flash finishing, a clean-time tick, the
+// demonstration's tick) are not board work: the tick releases them when it
+// returns.
+void Form1::cancelBoardWork() {
+    // The walk stops where it is.
+    walking_ = false;
+
+    // Drops still flashing settle no more, and what was to follow them is void,
+    // even for a flash that is finishing right now (its end asked for a new game).
+    flashes_.clear();
+    ++boardSerial_;
+
+    // The removal of a line or a blast, and the drop a blast's removal makes.
+    Timer2->setEnabled(false);
+    blastDone = 0;
+    busyTimer2 = 0;
+
+    // Automatic play waited for its move; its next tick plays on the new board.
+    if (autoPlayMove_ != 0) {
+        autoPlayMove_ = 0;
+        busyTimer3 = 0;
+    }
+
+    // A clean time ends quietly: no jingle, and its held drop never falls.
+    if (cleanTime == kTrue || SuperTimer->enabled())
+        closeCleanTime();
+}
