@@ -1,11 +1,11 @@
-#include "rules_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
-class DropTest : public RulesFixture {
+class DropTest : public LoadedGameFixture {
 protected:
     void SetUp() override {
-        RulesFixture::SetUp();
+        LoadedGameFixture::SetUp();
         form->nextColours = {7, 8, 6, 0};
         form->lastNext = 2;
         form->placedTotal = 0;

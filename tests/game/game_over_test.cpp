@@ -1,4 +1,4 @@
-#include "rules_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ private:
     Form1 &form_;
 };
 
-class GameOverTest : public RulesFixture {
+class GameOverTest : public LoadedGameFixture {
 protected:
     void SetUp() override {
-        RulesFixture::SetUp();
+        LoadedGameFixture::SetUp();
         form->setHallOfFame(&hall);
         form->gameId = 123456.0;
         form->Score = 700;
@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         form->setHallOfFame(nullptr);
-        RulesFixture::TearDown();
+        LoadedGameFixture::TearDown();
     }
 
     // Leaves the last cell free and drops a chicken into it that makes no line.

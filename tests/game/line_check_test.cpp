@@ -1,18 +1,122 @@
 #include "game/line_scan.h"
-#include "rules_fixture.h"
+#include "support/game_fixture.h"
+
+#include <algorithm>
 
 namespace {
 
-class LineCheckTest : public RulesFixture {
+class LineCheckTest : public LoadedGameFixture {
 protected:
     // Lands a chicken of `colour` on `cell` and checks, as the end of a walk does.
     void land(int cell, int16_t colour) {
         form->board[cell] = colour;
         form->target = static_cast<int16_t>(cell);
-        form->moveState = 3;
+        form->moveState = move_state::Moving;
         form->Proveri();
     }
 };
+
+// The pure scan: which cells a landing takes, with their dance pictures and points.
+class LinesTest : public BoardFixture {
+protected:
+    lines::Found found;
+
+    // Lands `colour` on `cell` and returns the cells found, in order, without repeats.
+    std::vector<int> land(int cell, int16_t colour) {
+        board[cell] = colour;
+        found = lines::check(board, cell);
+        return cells();
+    }
+    std::vector<int> blast(int cell) {
+        found = lines::blast(board, cell);
+        return cells();
+    }
+    std::vector<int> cells() const {
+        std::vector<int> list;
+        for (const lines::Mark &mark : found)
+            list.push_back(mark.cell);
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        return list;
+    }
+    int16_t pictureOf(int cell) const {
+        for (const lines::Mark &mark : found) {
+            if (mark.cell == cell)
+                return mark.picture;
+        }
+        return code::Empty;
+    }
+};
+
+TEST_F(LinesTest, ARowAndAColumnBothSeeTheTarget) {
+    put({50, 51, 53, 54}, 1);
+    put({12, 22, 32, 42}, 1);
+    EXPECT_EQ(land(52, 1), (std::vector<int>{12, 22, 32, 42, 50, 51, 52, 53, 54}));
+    EXPECT_EQ(found.lines, 2);
+    EXPECT_EQ(found.points, 20);
+    EXPECT_EQ(lines::withLineBonus(found.points, found.lines), 30);
+    EXPECT_EQ(board[52], 1) << "the board scanned is left as it was";
+}
+
+TEST_F(LinesTest, FourLinesAtOnceBringTwoAndAHalfTimesTheirPoints) {
+    put({40, 41, 42, 43}, 2);
+    put({4, 14, 24, 34}, 2);
+    put({0, 11, 22, 33}, 2);
+    put({8, 17, 26, 35}, 2);
+    EXPECT_EQ(land(44, 2).size(), 17u);
+    EXPECT_EQ(found.lines, 4);
+    EXPECT_EQ(lines::withLineBonus(found.points, found.lines), 40 + 60);
+    EXPECT_EQ(lines::withLineBonus(15, 1), 15) << "one line has no bonus";
+}
+
+TEST_F(LinesTest, AJokerTargetTakesTheFirstColourInOrder) {
+    put({30, 31, 32, 33}, 2);
+    put({35, 36, 37, 38}, 5);
+    EXPECT_EQ(land(34, code::Joker), (std::vector<int>{30, 31, 32, 33, 34}));
+    EXPECT_EQ(pictureOf(34), code::Joker) << "the Joker dances as a Joker";
+    EXPECT_EQ(pictureOf(30), 2);
+    EXPECT_EQ(found.points, 10);
+}
+
+TEST_F(LinesTest, FiveJokersMakeALine) {
+    put({60, 61, 62, 63}, code::Joker);
+    EXPECT_EQ(land(64, code::Joker), (std::vector<int>{60, 61, 62, 63, 64}));
+    EXPECT_EQ(found.points, 10);
+}
+
+TEST_F(LinesTest, JokersInsideARunCount) {
+    put({7, 17, 37, 47}, 4);
+    put({27}, code::Joker);
+    EXPECT_EQ(land(57, 4), (std::vector<int>{7, 17, 27, 37, 47, 57}));
+    EXPECT_EQ(found.points, 15) << "a line of six";
+}
+
+TEST_F(LinesTest, NothingButChickensMakesALine) {
+    put({20, 21, 22, 23}, 7);
+    put({24}, 1);
+    EXPECT_TRUE(land(25, 7).empty()) << "four of a colour, a gap, then the target";
+    put({40, 41, 42, 43}, code::Footprint);
+    EXPECT_TRUE(land(44, code::Footprint).empty()) << "marks make no line";
+    EXPECT_EQ(found.lines, 0);
+    EXPECT_EQ(found.points, 0);
+}
+
+TEST_F(LinesTest, AGhostBlastsItselfAndTheChickensAroundButNoStoneOrMark) {
+    put({33, 35, 44}, 2);
+    put({43}, code::Stone);
+    put({24}, code::Footprint);
+    put({34}, 5);
+    EXPECT_EQ(blast(34), (std::vector<int>{33, 34, 35, 44}));
+    EXPECT_EQ(pictureOf(34), power::Ghost) << "the Ghost's own blast picture";
+    EXPECT_EQ(pictureOf(44), 2);
+    EXPECT_EQ(found.lines, 1);
+    EXPECT_EQ(found.points, 0) << "a blast scores nothing";
+}
+
+TEST_F(LinesTest, AGhostInACornerStaysOnTheBoard) {
+    put({1, 10, 11, 9, 19}, 3);
+    EXPECT_EQ(blast(0), (std::vector<int>{0, 1, 10, 11})) << "one column left of cell 10 is not cell 9";
+}
 
 TEST(LineScan, TheFourLinesRunInTheirScanOrder) {
     auto cells = [](int direction, int cell) {
@@ -86,42 +190,6 @@ TEST_F(LineCheckTest, ARowAndAColumnTogetherScoreThirty) {
     EXPECT_EQ(form->labPlus.caption, "+ 30");
 }
 
-TEST_F(LineCheckTest, MoreLinesMultiplyThePoints) {
-    // Four lines of five through 44: row, column and both diagonals.
-    put({40, 41, 42, 43}, 2);
-    put({4, 14, 24, 34}, 2);
-    put({0, 11, 22, 33}, 2);
-    put({8, 17, 26, 35}, 2);
-    land(44, 2);
-    EXPECT_EQ(cellsWithCode(code::RemovalPending).size(), 17u);
-    EXPECT_EQ(form->pendingPoints, 40 + 60) << "four lines: two and a half times";
-}
-
-TEST_F(LineCheckTest, AJokerTargetTakesTheFirstColourInOrder) {
-    put({30, 31, 32, 33}, 2);
-    put({35, 36, 37, 38}, 5);
-    land(34, code::Joker);
-    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{30, 31, 32, 33, 34}));
-    EXPECT_EQ(cellsWithCode(5), (std::vector<int>{35, 36, 37, 38}));
-    EXPECT_EQ(form->Polje[34].picture, pictures::MoveImage(code::Joker));
-    EXPECT_EQ(form->pendingPoints, 10);
-}
-
-TEST_F(LineCheckTest, FiveJokersScoreAsColourZero) {
-    put({60, 61, 62, 63}, code::Joker);
-    land(64, code::Joker);
-    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{60, 61, 62, 63, 64}));
-    EXPECT_EQ(form->pendingPoints, 10);
-}
-
-TEST_F(LineCheckTest, JokersInsideARunCount) {
-    put({7, 17, 37, 47}, 4);
-    put({27}, code::Joker);
-    land(57, 4);
-    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{7, 17, 27, 37, 47, 57}));
-    EXPECT_EQ(form->pendingPoints, 15) << "a line of six";
-}
-
 TEST_F(LineCheckTest, ARunOfOtherCellsDoesNotCount) {
     // Four of a colour, a gap, then the target: nothing.
     put({20, 21, 22, 23}, 7);
@@ -158,14 +226,6 @@ TEST_F(LineCheckTest, AGhostBlastsTheChickensAroundItButNotAStone) {
     EXPECT_EQ(form->streak, 0) << "a blast scores nothing and ends the streak";
     EXPECT_EQ(form->pendingPoints, 0);
     EXPECT_TRUE(form->Timer2->enabled());
-}
-
-TEST_F(LineCheckTest, AGhostInACornerStaysOnTheBoard) {
-    put({1, 10, 11, 9, 19}, 3);
-    form->movingKind = power::Ghost;
-    land(0, 4);
-    EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{0, 1, 10, 11}));
-    EXPECT_EQ(cellsWithCode(3), (std::vector<int>{9, 19})) << "one column left of cell 10 is not cell 9";
 }
 
 TEST_F(LineCheckTest, ALongStreakDoesNotWrapThePendingPoints) {

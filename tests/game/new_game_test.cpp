@@ -1,11 +1,12 @@
-#include "rules_fixture.h"
+#include "support/game_fixture.h"
 
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace {
 
-using NewGameTest = RulesFixture;
+using NewGameTest = LoadedGameFixture;
 
 TEST_F(NewGameTest, AFreshGame) {
     form->Score = 1234;
@@ -119,6 +120,37 @@ TEST_F(NewGameTest, TheRedrawButtonSkipsOneDropAfterUse) {
         form->Napuni3();
         EXPECT_EQ(form->cmdRnd.visible, c.visibleAfter);
         EXPECT_EQ(form->redrawReady, c.readyAfter);
+    }
+}
+
+// The first queue of a game drops at once and is never shown as a queue: the
+// panels keep what they showed until the second queue, the player's first, is
+// revealed; then they show that one.
+using FirstQueueTest = GameFixture;
+
+TEST_F(FirstQueueTest, ThePanelsKeepWhatTheyShowedUntilTheSecondQueueIsRevealed) {
+    load();
+    for (const char *when : {"at start", "after a new game", "after a new game during a reveal"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "after a new game") {
+            form->NewGame();
+        } else if (std::string(when) != "at start") {
+            form->Napuni3();
+            clock.advance(450); // two of the three panels revealed
+            form->NewGame();
+        }
+        std::array<Picture, kQueue> before;
+        for (int i = 0; i < kQueue; ++i)
+            before[i] = form->NextP[i].picture;
+        ASSERT_TRUE(form->flashRunning());
+        while (form->flashRunning()) {
+            clock.advance(10);
+            for (int i = 0; i < kQueue; ++i)
+                ASSERT_EQ(form->NextP[i].picture, before[i]) << "panel " << i << " at " << clock.now() << " ms";
+        }
+        ASSERT_TRUE(clock.runUntil([this] { return !form->TimerBoja->enabled(); }, 5000));
+        for (int i = 0; i < kQueue; ++i)
+            EXPECT_EQ(form->NextP[i].picture, pictures::picNextR(form->nextColours[i])) << i;
     }
 }
 

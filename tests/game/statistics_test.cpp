@@ -1,9 +1,9 @@
 #include "game/statistics.h"
-#include "rules_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
-using StatisticsTest = RulesFixture;
+using StatisticsTest = LoadedGameFixture;
 
 TEST(ColourRanking, TiesShareTheRankOfTheColourBefore) {
     struct Case {

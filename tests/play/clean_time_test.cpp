@@ -1,4 +1,4 @@
-#include "play/play_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -111,6 +111,39 @@ TEST_F(CleanTimeTest, EveryPressRemovesWhatStandsThere) {
     EXPECT_EQ(form->board[form->stones[0]], code::Stone) << "a stone is never removed";
     EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{122, 122})) << "an empty cell still sounds";
     EXPECT_EQ(form->moveState, 0);
+}
+
+TEST_F(CleanTimeTest, ANewGameEndsTheCleanTimeAndItsHeldDropForGood) {
+    form->Score = 510;
+    put({44}, 3);
+    move(44, 45);
+    ticks(6);
+    ASSERT_EQ(form->cleanTime, kTrue);
+    clock.advance(3000); // well into the countdown
+    ASSERT_TRUE(form->labCTime.visible);
+    sound.played.clear();
+
+    form->NewGame();
+    EXPECT_EQ(form->cleanTime, 0);
+    EXPECT_FALSE(form->SuperTimer->enabled());
+    EXPECT_FALSE(form->labCTime.visible);
+    EXPECT_FALSE(form->lblSuper.visible);
+    EXPECT_FALSE(form->lblSuper.animated);
+    for (int i = 0; i < power::Kinds; ++i) {
+        EXPECT_TRUE(form->picTegla[i].visible) << i;
+        EXPECT_TRUE(form->Alat[i].visible) << i;
+    }
+    EXPECT_TRUE(sound.played.empty()) << "it ends quietly";
+
+    // Long past where the old countdown would have ended: only the new game's first drop.
+    clock.advance(20'000);
+    EXPECT_EQ(chickens(), 3);
+    EXPECT_EQ(form->placedTotal, 3);
+    EXPECT_EQ(form->cleanTime, 0);
+
+    // The new game earns its own clean time at its own 500 points.
+    form->Score = 520;
+    EXPECT_TRUE(form->StartCleanTime());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "play/play_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -149,6 +149,23 @@ TEST_F(SuperChickensTest, AGhostMayLandOnAChickenButNeverOnItself) {
     form->Press(47, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 3);
     EXPECT_EQ(form->movingKind, power::Ghost);
+}
+
+TEST_F(SuperChickensTest, ANewGameDuringABlastsDanceDropsNothingExtraOntoTheNewBoard) {
+    put({45}, 6);
+    form->Press(45, Form1::kRightButton);
+    form->Press(45, Form1::kRightButton);
+    ASSERT_EQ(form->superKind[45], power::Ghost);
+    form->Press(0, Form1::kLeftButton);
+    ticks(6);
+    ASSERT_TRUE(form->Timer2->enabled()) << "the blast dances";
+
+    form->NewGame();
+    EXPECT_FALSE(form->Timer2->enabled());
+    EXPECT_EQ(form->blastDone, 0);
+    clock.advance(2 * form->Timer2->interval());
+    EXPECT_EQ(chickens(), 3) << "only the new game's first drop";
+    EXPECT_EQ(form->placedTotal, 3);
 }
 
 } // namespace

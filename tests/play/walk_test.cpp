@@ -1,4 +1,4 @@
-#include "play/play_fixture.h"
+#include "support/game_fixture.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "game/form1_view.h"
 #include "support/game_fixture.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -38,6 +39,20 @@ TEST_F(Form1ViewTest, PointsMapToTheCellsUnderThem) {
     EXPECT_EQ(canvas.cellAt(QPoint(16, 7)), -1);
     EXPECT_EQ(canvas.cellAt(QPoint(417, 406)), -1);
     EXPECT_EQ(canvas.cellAt(QPoint(500, 100)), -1);
+}
+
+TEST_F(Form1ViewTest, TheWindowIsCentredWhenItFirstAppearsAndStaysWherePutAfterwards) {
+    const QRect screen = view->screen()->availableGeometry();
+    EXPECT_LE((view->frameGeometry().center() - screen.center()).manhattanLength(), 2) << "centred at first";
+
+    const QPoint placed = view->pos() + QPoint(-37, 23);
+    view->move(placed);
+    // Minimised and restored, or hidden and shown again: each brings a show event.
+    view->showMinimized();
+    view->showNormal();
+    view->hide();
+    view->show();
+    EXPECT_EQ(view->pos(), placed);
 }
 
 } // namespace
