@@ -1,6 +1,8 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
 # make bench builds and runs the benchmarks
+# make format        formats every C++ file in place
+# make format-check  fails on any file that clang-format would change (CI runs it)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/release
@@ -8,7 +10,7 @@ TEST_DIR := build/test
 # CI turns warnings into errors.
 TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON $(if $(CI),-DZANDREL_WERROR=ON,)
 
-.PHONY: run test bench deps build-run build-test clean
+.PHONY: run test bench deps build-run build-test clean format format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -33,3 +35,12 @@ bench: build-run
 
 clean:
 	rm -rf build
+
+# The C++ files under version control; build folders and generated files stay out.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+
+format: deps
+	@clang-format -i $(FORMAT_FILES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(FORMAT_FILES)

@@ -3,12 +3,17 @@
 # over a measuring window, as a share of one core.
 #
 #   bench/cpu_usage.sh [program] [seconds]
-#   idle board:      bench/cpu_usage.sh /tmp/build-play-rel/zandrel-redid 60
-#   automatic play:  bench/cpu_usage.sh /tmp/build-play-rel/bench/window/zandrel-autoplay 60
+#   idle board:      bench/cpu_usage.sh                       (the optimised game, built if missing, 60 s)
+#   automatic play:  bench/cpu_usage.sh build/release/bench/window/zandrel-autoplay 60   (after make bench)
 set -euo pipefail
 
-program=${1:-/tmp/build-play-rel/zandrel-redid}
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/release/zandrel-redid}
 seconds=${2:-60}
+
+if [[ -z "${ZANDREL_IN_XVFB:-}" && -z "${1:-}" && ! -x "$program" ]]; then
+    make -C "$root" build-run
+fi
 
 if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" env ZANDREL_IN_XVFB=1 "$0" "$program" "$seconds"

@@ -1,5 +1,8 @@
 #include "bench_services.h"
 
+#include "game/line_scan.h"
+#include "game/route.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -77,6 +80,18 @@ BENCHMARK_CAPTURE(BM_RacunajPut, CrowdedBoard, crowdedBoard)->Repetitions(9)->Re
 // empty cell before it gives up.
 BENCHMARK_CAPTURE(BM_RacunajPut, NoRoute, walledOffBoard)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// The pure search alone, on the same boards.
+void BM_findRoute(benchmark::State &state, Board (*makeBoard)()) {
+    const Board board = makeBoard();
+    for (auto _ : state) {
+        const Route route = findRoute(board, 0, 99, false);
+        benchmark::DoNotOptimize(route.length);
+    }
+}
+BENCHMARK_CAPTURE(BM_findRoute, EmptyBoard, emptyBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_findRoute, CrowdedBoard, crowdedBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_findRoute, NoRoute, walledOffBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+
 // A line of five through the landing cell, and a landing that finds nothing.
 void BM_Proveri(benchmark::State &state) {
     BenchGame game(1);
@@ -99,6 +114,21 @@ void BM_Proveri(benchmark::State &state) {
     form.Timer2->setEnabled(false);
 }
 BENCHMARK(BM_Proveri)->Arg(1)->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The pure scan alone, on the same landings.
+void BM_linesCheck(benchmark::State &state) {
+    Board board = emptyBoard();
+    board[0] = code::Empty;
+    const bool line = state.range(0) != 0;
+    for (int cell : {40, 41, 42, 43})
+        board[cell] = line ? 5 : static_cast<int16_t>(cell % 4);
+    board[44] = 5;
+    for (auto _ : state) {
+        const lines::Found found = lines::check(board, 44);
+        benchmark::DoNotOptimize(found.count);
+    }
+}
+BENCHMARK(BM_linesCheck)->Arg(1)->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 

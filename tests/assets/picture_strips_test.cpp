@@ -1,5 +1,6 @@
-#include "platform/strip_renderer.h"
 #include "assets/picture_catalog.h"
+#include "platform/strip_renderer.h"
+#include "support/printers.h"
 
 #include <QDir>
 #include <QImage>

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 
 namespace {
 
@@ -15,6 +16,9 @@ struct SoundCase {
     quint32 sampleRate;
     double seconds;
 };
+
+// Listings and failures name a sound by its number.
+void PrintTo(const SoundCase &sound, std::ostream *out) { *out << "sound " << sound.number; }
 
 const SoundCase kSounds[] = {
     {101, 11025, 0.70}, {102, 11025, 2.09}, {103, 11025, 0.91}, {104, 11025, 2.61},  {105, 11025, 1.17},
