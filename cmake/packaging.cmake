@@ -17,5 +17,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zandrel.example.com)
 # loads at run time: the X11/Wayland window system, the SVG pictures and the
 # sound back-ends.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libqt6multimedia6")
 include(CPack)
