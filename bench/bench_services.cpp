@@ -8,6 +8,13 @@ void BenchGame::Store::write(const QString &section, const QString &key, const Q
     values_.insert(section + '/' + key, value);
 }
 
+std::optional<QString> BenchGame::Store::find(const QString &section, const QString &key) const {
+    const auto it = values_.constFind(section + '/' + key);
+    return it == values_.constEnd() ? std::nullopt : std::optional<QString>(*it);
+}
+
+void BenchGame::Store::remove(const QString &section, const QString &key) { values_.remove(section + '/' + key); }
+
 BenchGame::BenchGame(uint64_t seed)
     : random(seed), services_{settings_, clock, random, sound_, host_}, form_(std::make_unique<Form1>(services_)) {
     form_->Form_Load();

@@ -13,14 +13,20 @@ QtSettingsStore::QtSettingsStore() : settings_(QSettings::NativeFormat, QSetting
 QtSettingsStore::QtSettingsStore(const QString &iniFile) : settings_(iniFile, QSettings::IniFormat) {}
 
 QString QtSettingsStore::read(const QString &section, const QString &key, const QString &defaultValue) const {
+    return find(section, key).value_or(defaultValue);
+}
+
+std::optional<QString> QtSettingsStore::find(const QString &section, const QString &key) const {
     const QVariant value = settings_.value(path(section, key));
     if (!value.isValid())
-        return defaultValue;
+        return std::nullopt;
     // An INI value edited by hand with unquoted commas comes back as a list.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1String(", "));
     return value.toString();
 }
+
+void QtSettingsStore::remove(const QString &section, const QString &key) { settings_.remove(path(section, key)); }
 
 void QtSettingsStore::write(const QString &section, const QString &key, const QString &value) {
     settings_.setValue(path(section, key), value);

@@ -15,6 +15,8 @@ public:
 
     QString read(const QString &section, const QString &key, const QString &defaultValue) const override;
     void write(const QString &section, const QString &key, const QString &value) override;
+    std::optional<QString> find(const QString &section, const QString &key) const override;
+    void remove(const QString &section, const QString &key) override;
     bool commit() override;
 
 private:

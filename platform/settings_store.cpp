@@ -66,3 +66,22 @@ void writeNumber(SettingsStore &store, const QString &section, const QString &ke
 void writeBool(SettingsStore &store, const QString &section, const QString &key, bool value) {
     store.write(section, key, boolText(value));
 }
+
+bool writeAll(SettingsStore &store, const QString &section, const SettingsValues &values) {
+    QList<QPair<QString, std::optional<QString>>> before;
+    before.reserve(values.size());
+    for (const auto &[key, text] : values) {
+        before.append({key, store.find(section, key)});
+        store.write(section, key, text);
+    }
+    if (store.commit())
+        return true;
+    // Undo in reverse, so a key named twice ends with its oldest text.
+    for (auto it = before.crbegin(); it != before.crend(); ++it) {
+        if (it->second)
+            store.write(section, it->first, *it->second);
+        else
+            store.remove(section, it->first);
+    }
+    return false;
+}

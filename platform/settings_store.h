@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // Text values kept between runs, addressed by section and key under the game's
 // name. Reading never fails: a missing value gives the default.
@@ -12,6 +15,9 @@ public:
 
     virtual QString read(const QString &section, const QString &key, const QString &defaultValue) const = 0;
     virtual void write(const QString &section, const QString &key, const QString &value) = 0;
+    // The stored text of a key, or nothing when the key is absent.
+    virtual std::optional<QString> find(const QString &section, const QString &key) const = 0;
+    virtual void remove(const QString &section, const QString &key) = 0;
     // Ends an operation that wrote: brings the writes to the medium. False when
     // the medium refused them; the values stay readable for the rest of the run.
     virtual bool commit() = 0;
@@ -28,6 +34,14 @@ bool readBool(const SettingsStore &store, const QString &section, const QString 
 // Typed writes in the stored text form: plain decimal, "True" or "False".
 void writeNumber(SettingsStore &store, const QString &section, const QString &key, double value);
 void writeBool(SettingsStore &store, const QString &section, const QString &key, bool value);
+
+// Keys of one section with their texts, in the order they are written.
+using SettingsValues = QList<QPair<QString, QString>>;
+
+// Writes the keys of a section as one operation: either all of them reach the
+// medium, or, when it refuses, every key keeps the text it had (absent keys stay
+// absent) for the rest of the run too, so nothing is ever half old, half new.
+bool writeAll(SettingsStore &store, const QString &section, const SettingsValues &values);
 
 QString numberText(double value);
 QString boolText(bool value);

@@ -119,4 +119,26 @@ TEST_F(SettingsStoreTest, ARefusedWriteIsDetectedAndTheRunGoesOn) {
     EXPECT_EQ(store.read("Settings", "Timer1", "100"), "300") << "the value stays for this run";
 }
 
+TEST_F(SettingsStoreTest, AllKeysOfAnOperationReachTheFileTogether) {
+    {
+        QtSettingsStore store(file());
+        store.write("Game1", "Score", "10");
+        ASSERT_TRUE(store.commit());
+        ASSERT_TRUE(writeAll(store, "Game1", {{"Score", "20"}, {"Moves", "3"}}));
+    }
+    QtSettingsStore later(file());
+    EXPECT_EQ(later.read("Game1", "Score", ""), "20");
+    EXPECT_EQ(later.read("Game1", "Moves", ""), "3");
+}
+
+TEST_F(SettingsStoreTest, ARefusedOperationLeavesEveryKeyAsItWas) {
+    writeRaw("not a folder");
+    QtSettingsStore store(file() + QStringLiteral("/sub/settings.ini"));
+    store.write("Game1", "Score", "10"); // held for this run, though the medium refused it
+    store.commit();
+    EXPECT_FALSE(writeAll(store, "Game1", {{"Score", "20"}, {"Moves", "3"}, {"Score", "30"}}));
+    EXPECT_EQ(store.read("Game1", "Score", ""), "10");
+    EXPECT_EQ(store.find("Game1", "Moves"), std::nullopt) << "a key that was absent stays absent";
+}
+
 } // namespace

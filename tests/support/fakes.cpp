@@ -8,6 +8,15 @@ void MemorySettingsStore::write(const QString &section, const QString &key, cons
     values.insert(section + '/' + key, value);
 }
 
+std::optional<QString> MemorySettingsStore::find(const QString &section, const QString &key) const {
+    const auto it = values.constFind(section + '/' + key);
+    if (it == values.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void MemorySettingsStore::remove(const QString &section, const QString &key) { values.remove(section + '/' + key); }
+
 bool MemorySettingsStore::commit() {
     ++commits;
     return !refuseWrites;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class SettingsStore;
+
+// Where the game's web site lives. Players and clubs that run their own score
+// list point the game at it with the setting "WebSite" in section "Settings";
+// the default is a placeholder.
+namespace web_site {
+
+inline const QString kSection = QStringLiteral("Settings");
+inline const QString kKey = QStringLiteral("WebSite");
+inline const QString kDefault = QStringLiteral("http://zandrel.example.com");
+
+// The base address: scheme, host and path, without a slash at the end. A
+// stored value that is no http(s) address reads as the default.
+QString base(const SettingsStore &store);
+// A page under the base address: base + "/" + path.
+QString page(const SettingsStore &store, const QString &path);
+// The host name, as the connecting captions show it.
+QString host(const SettingsStore &store);
+
+} // namespace web_site
