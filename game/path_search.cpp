@@ -1,6 +1,8 @@
 #include "game/form1.h"
 #include "game/route.h"
 
+#include <algorithm>
+
 // The search runs from `FromP`, never straight back to `OrgP`, toward
 // `target`. Every cell it entered keeps code::SearchMark until the caller
 // sweeps; the route goes into `path` from `pathDepth` on, and `pathFound`
@@ -11,8 +13,8 @@ void Form1::RacunajPut(int16_t FromP, int16_t OrgP) {
     const Route route = findRoute(board, FromP, target, boxer, OrgP);
     for (int i = 0; i < route.markedCount; ++i)
         board[route.marked[i]] = code::SearchMark;
-    for (int i = 0; i < route.length && pathDepth + i < static_cast<int>(path.size()); ++i)
-        path[pathDepth + i] = route.cells[i];
+    const int length = std::min<int>(route.length, static_cast<int>(path.size()) - pathDepth);
+    std::copy_n(route.cells.begin(), std::max(length, 0), path.begin() + pathDepth);
     if (route.found)
         pathFound = kTrue;
 }

@@ -2,9 +2,18 @@
 
 #include "game/path_order.h"
 
-#include <cstdlib>
-
 namespace {
+
+// Which of the four steps (right, down, left, up: kDirectionSteps modulo 4)
+// stay on the board from each cell.
+constexpr std::array<std::array<bool, 4>, kCells> kOnBoard = [] {
+    std::array<std::array<bool, 4>, kCells> open{};
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int row = cell / kColumns, column = cell % kColumns;
+        open[cell] = {column<kColumns - 1, row<kColumns - 1, column> 0, row> 0};
+    }
+    return open;
+}();
 
 class Search {
 public:
@@ -16,13 +25,12 @@ public:
     bool from(int from, int cameFrom, int depth) {
         const DirectionOrder order = directionOrder(from, target_);
         for (int i = 0; i < 4; ++i) {
-            const int16_t step = kDirectionSteps[order.start + i * order.step];
-            const int t = from + step;
-            // A step sideways must stay in its row, a step up or down change it by one.
-            const int rowChange = std::abs(t / kColumns - from / kColumns);
-            if (rowChange != (std::abs(step) == kColumns ? 1 : 0))
+            const int direction = order.start + i * order.step;
+            // A step sideways must stay in its row, a step up or down on the board.
+            if (!kOnBoard[from][direction % 4])
                 continue;
-            if (t == cameFrom || t < 0 || t >= kCells)
+            const int t = from + kDirectionSteps[direction];
+            if (t == cameFrom)
                 continue;
             if (t == target_) {
                 mark(t, depth);
@@ -30,7 +38,7 @@ public:
                 route_.length = static_cast<int16_t>(depth + 1);
                 return true;
             }
-            if (!boxer_ && board_[t] >= 0)
+            if (!boxer_ && (board_[t] >= 0 || entered_[t]))
                 continue;
             mark(t, depth);
             if (this->from(t, from, depth + 1))
@@ -41,7 +49,7 @@ public:
 
 private:
     void mark(int cell, int depth) {
-        board_[cell] = code::SearchMark;
+        entered_[cell] = true;
         // Every cell is entered once at most, so neither list can overflow;
         // the checks only keep a broken board from writing past them.
         if (route_.markedCount < kCells)
@@ -50,7 +58,9 @@ private:
             route_.cells[depth] = static_cast<int16_t>(cell);
     }
 
-    Board board_; // a copy: the marks keep the search from entering a cell twice
+    const Board &board_;
+    // What the search marks on the board would say: a cell entered once is never entered again.
+    std::array<bool, kCells> entered_{};
     int target_;
     bool boxer_;
     Route &route_;

@@ -10,11 +10,11 @@ struct Route {
     bool found = false;
     // The route from the first step to the target, when found.
     int16_t length = 0;
-    std::array<int16_t, kCells> cells{};
+    std::array<int16_t, kCells> cells; // only the first `length` are meaningful
     // Every cell the search entered, in order, dead ends and the target
     // included; the press leaves code::SearchMark on each.
     int16_t markedCount = 0;
-    std::array<int16_t, kCells> marked{};
+    std::array<int16_t, kCells> marked; // only the first `markedCount` are meaningful
 
     const int16_t *begin() const { return cells.data(); }
     const int16_t *end() const { return cells.data() + length; }
