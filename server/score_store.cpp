@@ -95,11 +95,16 @@ bool ScoreStore::connect() {
         problem_ = database.lastError().text();
         return false;
     }
+    QSqlQuery setup(database);
     if (address.kind == DatabaseAddress::Kind::SQLite) {
         // Readers of the pages go on while a result is written.
-        QSqlQuery wal(database);
-        wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    } else {
+        // The server's own log has one line a request; PostgreSQL's chatter
+        // ("already exists, skipping") would land in it too.
+        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
     }
+    setup.finish();
     const Schema::Readiness readiness = Schema::migrate(database, address.kind, &problem_);
     if (readiness != Schema::Readiness::Ready) {
         tooNew_ = readiness == Schema::Readiness::TooNew;
