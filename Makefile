@@ -1,14 +1,16 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
 # make bench builds and runs the benchmarks
+# make package builds the Debian package build/package/zandrel-redid_<version>_<arch>.deb
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/release
 TEST_DIR := build/test
+PACKAGE_DIR := build/package
 # CI turns warnings into errors.
 TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON $(if $(CI),-DZANDREL_WERROR=ON,)
 
-.PHONY: run test bench deps build-run build-test clean
+.PHONY: run test bench package deps build-run build-test clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -30,6 +32,12 @@ test: build-test
 bench: build-run
 	@cmake --build $(RUN_DIR) -j $(JOBS)
 	@for b in $(RUN_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
+
+package: deps
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@cd $(PACKAGE_DIR) && cpack -G DEB
+	@ls $(PACKAGE_DIR)/*.deb
 
 clean:
 	rm -rf build

@@ -7,6 +7,8 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Zandrel Redid"));
     QApplication::setApplicationName(QStringLiteral("Zandrel Redid"));
+    // Lets the desktop match the window with the installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZANDREL_APP_ID));
 
     QtHost host;
     GameProgram program(host);
