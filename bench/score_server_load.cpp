@@ -5,12 +5,12 @@
 //
 //   score_server_bench [--seconds N] [--clients N] [--only sqlite|postgresql]
 #include "http_exchange.h"
+#include "scores_program.h"
 #include "throwaway_postgres.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,7 +18,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -77,22 +76,6 @@ private:
     QElapsedTimer timer_;
 };
 
-quint16 startServer(QProcess &process, const QString &database) {
-    process.setReadChannel(QProcess::StandardError);
-    process.start(QStringLiteral(ZANDREL_SCORES_PROGRAM),
-                  {"--listen", "127.0.0.1:0", "--database", database, "--limit", "0"});
-    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));
-    QByteArray seen;
-    while (process.waitForReadyRead(30000)) {
-        seen += process.readAllStandardError();
-        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(seen));
-        if (match.hasMatch())
-            return quint16(match.captured(1).toUInt());
-    }
-    std::fprintf(stderr, "zandrel-scores did not start: %s\n", seen.constData());
-    return 0;
-}
-
 qint64 storedRows(const QString &driver, const std::function<void(QSqlDatabase &)> &setUp) {
     qint64 rows = -1;
     {
@@ -122,9 +105,13 @@ qint64 percentile(std::vector<qint64> sorted, double fraction) {
 bool measure(const char *label, const QString &database, int seconds, int clientCount,
              const std::function<qint64()> &countRows) {
     QProcess server;
-    const quint16 port = startServer(server, database);
-    if (port == 0)
+    QByteArray said;
+    const quint16 port = startScoresProgram(server, QStringLiteral(ZANDREL_SCORES_PROGRAM),
+                                            {"--database", database, "--limit", "0"}, &said);
+    if (port == 0) {
+        std::fprintf(stderr, "zandrel-scores did not start: %s\n", said.constData());
         return false;
+    }
 
     Tally tally;
     bool running = true;
@@ -146,8 +133,7 @@ bool measure(const char *label, const QString &database, int seconds, int client
     QCoreApplication::exec();
     const double elapsed = double(seconds);
 
-    ::kill(pid_t(server.processId()), SIGTERM);
-    server.waitForFinished(30000);
+    stopScoresProgram(server);
     clients.clear();
 
     const qint64 rows = countRows();

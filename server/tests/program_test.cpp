@@ -1,13 +1,11 @@
 // The real zandrel-scores program, started as its own process.
 #include "http_exchange.h"
+#include "scores_program.h"
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <csignal>
 
 namespace {
 
@@ -26,26 +24,18 @@ Finished runToEnd(const QStringList &arguments) {
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-// Starts the program on a free port and reads the port from its first line.
 quint16 startListening(QProcess &process, const QStringList &arguments) {
-    process.setReadChannel(QProcess::StandardError);
-    process.start(Program, QStringList{"--listen", "127.0.0.1:0"} + arguments);
-    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));
-    QByteArray seen;
-    while (process.waitForReadyRead(30000)) {
-        seen += process.readAllStandardError();
-        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(seen));
-        if (match.hasMatch())
-            return quint16(match.captured(1).toUInt());
-    }
-    ADD_FAILURE() << "the program did not start: " << seen.toStdString();
-    return 0;
+    QByteArray said;
+    const quint16 port = startScoresProgram(process, Program, arguments, &said);
+    if (port == 0)
+        ADD_FAILURE() << "the program did not start: " << said.toStdString();
+    return port;
 }
 
 int stop(QProcess &process) {
-    ::kill(pid_t(process.processId()), SIGTERM);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const int code = stopScoresProgram(process);
+    EXPECT_NE(code, -1);
+    return code;
 }
 
 TEST(Program, HelpAndVersion) {
