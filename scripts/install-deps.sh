@@ -10,6 +10,9 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
+    # The score server and its tests against both databases.
+    qt6-httpserver-dev qt6-websockets-dev
+    libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()

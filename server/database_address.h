@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where the scores are kept, as given on the command line:
+//   sqlite:PATH
+//   postgresql://user[:password]@host[:port]/database[?connect_timeout=N&sslmode=MODE&host=SOCKETFOLDER]
+// The password is best left out and given the usual PostgreSQL way
+// (PGPASSWORD or a password file); it is never printed.
+struct DatabaseAddress {
+    enum class Kind { SQLite, PostgreSQL };
+    Kind kind = Kind::SQLite;
+    QString path; // SQLite file
+    QString host; // PostgreSQL: a name, an address or a socket folder
+    int port = 5432;
+    QString user;
+    QString password;
+    QString database;
+    QString connectOptions; // for the QPSQL driver, "key=value;key=value"
+
+    // Safe to print: never shows the password.
+    QString describe() const;
+};
+
+// Nothing, with the reason in *problem, when the text is not a usable address.
+std::optional<DatabaseAddress> parseDatabaseAddress(const QString &text, QString *problem);

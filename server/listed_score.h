@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// One line of the published list.
+struct ListedScore {
+    QString name;
+    int32_t score = 0;
+    QString submittedAt; // ISO 8601, UTC
+};

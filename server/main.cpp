@@ -1,0 +1,71 @@
+#include "score_server.h"
+#include "score_store.h"
+#include "server_options.h"
+#include "stop_signals.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void say(FILE *stream, const QString &text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    if (!text.endsWith(QLatin1Char('\n')))
+        std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zandrel-scores"));
+
+    const ServerOptions options = parseServerOptions(QCoreApplication::arguments());
+    switch (options.action) {
+    case ServerOptions::Action::ShowHelp:
+    case ServerOptions::Action::ShowVersion:
+        say(stdout, options.message);
+        return 0;
+    case ServerOptions::Action::Fail:
+        say(stderr, QStringLiteral("zandrel-scores: ") + options.message +
+                        QStringLiteral("\nzandrel-scores --help tells the options."));
+        return 2;
+    case ServerOptions::Action::Run:
+        break;
+    }
+
+    ScoreStore store({options.database});
+    QString problem;
+    bool tooNew = false;
+    if (!store.open(&problem, &tooNew)) {
+        if (tooNew) {
+            say(stderr, QStringLiteral("zandrel-scores: %1: %2").arg(options.database.describe(), problem));
+            return 1;
+        }
+        // A database that is not up yet is no reason to stay down: every
+        // request tries it again and is answered with an error until then.
+        say(stderr, QStringLiteral("zandrel-scores: %1 cannot be used yet (%2); serving errors until it can")
+                        .arg(options.database.describe(), problem.simplified()));
+    }
+
+    ScoreServer server(store, options.settings);
+    if (!server.start(&problem)) {
+        say(stderr, QStringLiteral("zandrel-scores: cannot listen on %1:%2: %3")
+                        .arg(options.settings.address.toString())
+                        .arg(options.settings.port)
+                        .arg(problem));
+        return 1;
+    }
+    const QString host = options.settings.address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QLatin1Char('[') + options.settings.address.toString() + QLatin1Char(']')
+                             : options.settings.address.toString();
+    say(stderr, QStringLiteral("zandrel-scores listening on http://%1:%2/ with %3")
+                    .arg(host, QString::number(server.port()), options.database.describe()));
+
+    quitOnStopSignals();
+    const int status = application.exec();
+    say(stderr, QStringLiteral("zandrel-scores stopped"));
+    return status;
+}

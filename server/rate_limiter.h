@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <chrono>
+#include <deque>
+
+// Counts the submissions of each client address over a sliding minute.
+class RateLimiter {
+public:
+    // limit 0 lets everything through.
+    explicit RateLimiter(int limitPerMinute) : limit_(limitPerMinute) {}
+
+    // Records one submission at `now` (a monotonic time) and tells whether
+    // it is within the limit. Refused submissions count too, so a client that
+    // keeps hammering stays refused until it slows down.
+    bool allow(const QString &address, std::chrono::milliseconds now);
+
+    int trackedAddresses() const { return int(recent_.size()); }
+
+private:
+    void forgetQuietAddresses(std::chrono::milliseconds now);
+
+    int limit_;
+    QHash<QString, std::deque<std::chrono::milliseconds>> recent_;
+    std::chrono::milliseconds lastSweep_{0};
+};

@@ -1,0 +1,94 @@
+#include "schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// The statements of each step by database kind; only the key column is
+// spelled differently.
+QStringList stepStatements(int version, DatabaseAddress::Kind kind) {
+    const QString key = kind == DatabaseAddress::Kind::SQLite
+                            ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
+                            : QStringLiteral("BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY");
+    switch (version) {
+    case 1:
+        return {QStringLiteral("CREATE TABLE scores ("
+                               "id %1, "
+                               "name TEXT NOT NULL, "
+                               "score INTEGER NOT NULL, "
+                               "game INTEGER NOT NULL UNIQUE, "
+                               "version INTEGER NOT NULL, "
+                               "language TEXT NOT NULL, "
+                               "submitted_at TEXT NOT NULL, "
+                               "client_address TEXT NOT NULL)")
+                    .arg(key),
+                QStringLiteral("CREATE INDEX scores_by_rank ON scores (score DESC, id)")};
+    default:
+        return {};
+    }
+}
+
+bool run(QSqlDatabase &database, const QString &statement, QString *problem) {
+    QSqlQuery query(database);
+    if (query.exec(statement))
+        return true;
+    *problem = query.lastError().text();
+    return false;
+}
+
+Schema::Readiness failed(QSqlDatabase &database) {
+    database.rollback();
+    return Schema::Readiness::Failed;
+}
+
+} // namespace
+
+Schema::Readiness Schema::migrate(QSqlDatabase &database, DatabaseAddress::Kind kind, QString *problem) {
+    if (!database.transaction()) {
+        *problem = database.lastError().text();
+        return Readiness::Failed;
+    }
+    if (!run(database, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"), problem))
+        return failed(database);
+
+    QSqlQuery read(database);
+    if (!read.exec(QStringLiteral("SELECT version FROM schema_version"))) {
+        *problem = read.lastError().text();
+        return failed(database);
+    }
+    const bool numbered = read.next();
+    const int version = numbered ? read.value(0).toInt() : 0;
+    read.finish();
+
+    if (version > CurrentVersion) {
+        *problem = QStringLiteral("the database holds schema version %1; this server knows up to %2")
+                       .arg(version)
+                       .arg(CurrentVersion);
+        database.rollback();
+        return Readiness::TooNew;
+    }
+    if (version == CurrentVersion)
+        return database.commit() ? Readiness::Ready : failed(database);
+
+    for (int step = version + 1; step <= CurrentVersion; ++step) {
+        for (const QString &statement : stepStatements(step, kind)) {
+            if (!run(database, statement, problem))
+                return failed(database);
+        }
+    }
+    QSqlQuery write(database);
+    write.prepare(numbered ? QStringLiteral("UPDATE schema_version SET version = ?")
+                           : QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"));
+    write.addBindValue(CurrentVersion);
+    if (!write.exec()) {
+        *problem = write.lastError().text();
+        return failed(database);
+    }
+    if (!database.commit()) {
+        *problem = database.lastError().text();
+        return failed(database);
+    }
+    return Readiness::Ready;
+}

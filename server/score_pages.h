@@ -1,0 +1,19 @@
+#pragma once
+
+#include "listed_score.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The web pages of the list, as UTF-8 HTML.
+namespace ScorePages {
+
+enum class Language { English, Serbian };
+
+QByteArray highScores(const QList<ListedScore> &rows, Language language);
+// Shown in place of the list while the database cannot be read.
+QByteArray unavailable(Language language);
+QByteArray home();
+QByteArray notFound();
+
+} // namespace ScorePages

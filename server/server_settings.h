@@ -1,0 +1,17 @@
+#pragma once
+
+#include "reply_text.h"
+
+#include <QHostAddress>
+
+#include <optional>
+
+// How the server meets its clients.
+struct ServerSettings {
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 port = 8080;
+    int submissionsPerMinute = 10; // per client address; 0: no limit
+    qint64 maximumRequestBytes = 8192;
+    Notices notices;
+    std::optional<QHostAddress> trustedProxy;
+};

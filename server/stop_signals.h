@@ -1,0 +1,5 @@
+#pragma once
+
+// Lets SIGTERM and SIGINT end the event loop, so a stopping service finishes
+// the request at hand and closes its database cleanly.
+void quitOnStopSignals();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+// Starts the zandrel-scores program at `program` listening on a free port of
+// 127.0.0.1 and reads the port from its first line. 0, with what it said in
+// *said, when it did not come up.
+quint16 startScoresProgram(QProcess &process, const QString &program, const QStringList &arguments,
+                           QByteArray *said = nullptr);
+
+// Asks it to stop as a service manager would (SIGTERM); its exit code, or -1.
+int stopScoresProgram(QProcess &process);

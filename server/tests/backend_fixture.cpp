@@ -1,0 +1,97 @@
+#include "backend_fixture.h"
+
+#include <QUrl>
+
+namespace {
+
+std::unique_ptr<ThrowawayPostgres> &postgresSlot() {
+    static std::unique_ptr<ThrowawayPostgres> server;
+    return server;
+}
+
+// Stops the private server at the end of the program, after the last test.
+class PostgresEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { postgresSlot().reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment *const environment =
+    ::testing::AddGlobalTestEnvironment(new PostgresEnvironment);
+
+int nextDatabaseNumber() {
+    static int next = 0;
+    return ++next;
+}
+
+} // namespace
+
+ThrowawayPostgres *sharedPostgres(QString *whyNot) {
+    static bool tried = false;
+    static QString reason;
+    if (!tried) {
+        tried = true;
+        postgresSlot() = ThrowawayPostgres::start(&reason);
+    }
+    *whyNot = reason;
+    return postgresSlot().get();
+}
+
+std::string backendName(const ::testing::TestParamInfo<Backend> &info) {
+    return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+void BackendTest::SetUp() {
+    if (GetParam() == Backend::PostgreSQL) {
+        QString whyNot;
+        ThrowawayPostgres *postgres = sharedPostgres(&whyNot);
+        if (!postgres)
+            GTEST_SKIP() << "PostgreSQL could not be started: " << whyNot.toStdString();
+        QString problem;
+        databaseAddress_ = postgres->createDatabase(QStringLiteral("scores_%1").arg(nextDatabaseNumber()), &problem);
+        ASSERT_FALSE(databaseAddress_.isEmpty()) << problem.toStdString();
+    } else {
+        folder_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(folder_->isValid());
+        databaseAddress_ = QStringLiteral("sqlite:") + folder_->filePath(QStringLiteral("scores.db"));
+    }
+    startServer(defaults());
+}
+
+void BackendTest::TearDown() { stopServer(); }
+
+ServerSettings BackendTest::defaults() const {
+    ServerSettings settings;
+    settings.port = 0;
+    settings.submissionsPerMinute = 0;
+    return settings;
+}
+
+void BackendTest::startServer(const ServerSettings &settings, std::chrono::milliseconds busyTimeout) {
+    stopServer();
+    QString problem;
+    const std::optional<DatabaseAddress> address = parseDatabaseAddress(databaseAddress_, &problem);
+    ASSERT_TRUE(address) << problem.toStdString();
+    ScoreStore::Options options{*address, busyTimeout, std::chrono::milliseconds(0)};
+    store_ = std::make_unique<ScoreStore>(options);
+    ASSERT_TRUE(store_->open(&problem)) << problem.toStdString();
+    server_ = std::make_unique<ScoreServer>(
+        *store_, settings, [this](const QString &line) { log_ << line; }, [this] { return now_; });
+    ASSERT_TRUE(server_->start(&problem)) << problem.toStdString();
+}
+
+void BackendTest::stopServer() {
+    server_.reset();
+    store_.reset();
+}
+
+QByteArray BackendTest::submit(const QString &name, qint64 score, qint64 game, const QByteArray &language) {
+    return submitQuery("v=20007&n=" + QUrl::toPercentEncoding(name) + "&s=" + QByteArray::number(score) +
+                       "&g=" + QByteArray::number(game) + "&l=" + language);
+}
+
+QByteArray BackendTest::submitQuery(const QByteArray &encodedQuery) {
+    const HttpConnection::Response response = get("/getscore.asp?" + encodedQuery);
+    EXPECT_TRUE(response.ok);
+    EXPECT_EQ(response.status, 200);
+    return response.body;
+}

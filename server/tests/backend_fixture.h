@@ -1,0 +1,50 @@
+#pragma once
+
+#include "http_exchange.h"
+#include "score_server.h"
+#include "score_store.h"
+#include "throwaway_postgres.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+
+enum class Backend { SQLite, PostgreSQL };
+
+// The private PostgreSQL server of this test program, started on first use
+// and stopped when the program ends. Null, with the reason, when it cannot run.
+ThrowawayPostgres *sharedPostgres(QString *whyNot);
+
+// A real server on 127.0.0.1 and a free port, on a fresh database of the
+// backend under test; the submission limit runs on a clock the test moves.
+class BackendTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts (or starts again) the server with these settings on the
+    // fixture's database.
+    void startServer(const ServerSettings &settings,
+                     std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(50));
+    void stopServer();
+
+    // The reply body of a submission; values are percent-encoded here, the
+    // name as UTF-8 like the game sends it.
+    QByteArray submit(const QString &name, qint64 score, qint64 game, const QByteArray &language = "eng");
+    QByteArray submitQuery(const QByteArray &encodedQuery);
+    HttpConnection::Response get(const QByteArray &target) { return httpGet(server_->port(), target); }
+
+    ServerSettings defaults() const;
+
+    QString databaseAddress_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<ScoreStore> store_;
+    std::unique_ptr<ScoreServer> server_;
+    QStringList log_;
+    std::chrono::milliseconds now_{1'000'000};
+};
+
+std::string backendName(const ::testing::TestParamInfo<Backend> &info);

@@ -1,0 +1,147 @@
+// The pure pieces: reading a submission, the replies, the addresses and the limit.
+#include "client_address.h"
+#include "database_address.h"
+#include "rate_limiter.h"
+#include "reply_text.h"
+#include "server_options.h"
+#include "submission.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SubmissionParsing, SplitsBeforeDecoding) {
+    const std::optional<Submission> s = parseSubmission("v=20007&n=a%26b%3Dc%23d&s=12&g=-5&l=srp&extra=ignored");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->name, QStringLiteral("a&b=c#d"));
+    EXPECT_EQ(s->score, 12);
+    EXPECT_EQ(s->game, -5);
+    EXPECT_EQ(s->version, 20007);
+    EXPECT_EQ(s->language, QStringLiteral("srp"));
+}
+
+TEST(SubmissionParsing, NameLengthCountsCharactersNotBytes) {
+    const QByteArray chicken = "%F0%9F%90%94"; // one character outside the basic plane
+    EXPECT_TRUE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + chicken.repeated(24)));
+    EXPECT_FALSE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + chicken.repeated(25)));
+    EXPECT_TRUE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + QByteArray("%C5%BD").repeated(24)));
+    EXPECT_TRUE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + QByteArray(24, 'a')));
+    EXPECT_FALSE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + QByteArray(25, 'a')));
+}
+
+TEST(SubmissionParsing, AKeyWithoutValueIsAnEmptyValue) {
+    const std::optional<Submission> s = parseSubmission("v=1&n&s=1&g=1&l=eng");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->name, QStringLiteral("Anonymous"));
+    EXPECT_FALSE(parseSubmission("v&n=a&s=1&g=1&l=eng"));
+}
+
+TEST(ReplyText, MarkersAndNotices) {
+    EXPECT_EQ(placeReply(7, {}), QStringLiteral("sve u redu###OK7"));
+    EXPECT_EQ(errorReply({QStringLiteral("e"), QString()}),
+              QStringLiteral("sve u redu###greska#obavestenjeeng#e#krajobavestenjeeng#"));
+    EXPECT_EQ(alreadyListedReply({}), QStringLiteral("sve u redu###vec je na listi"));
+}
+
+TEST(ReplyText, NoticesThatWouldChangeTheVerdictAreRefused) {
+    EXPECT_FALSE(noticeProblem({QStringLiteral("Plain news, #1 in town"), QStringLiteral("Vesti")}));
+    EXPECT_TRUE(noticeProblem({QStringLiteral("Now ###greska"), QString()}));
+    EXPECT_TRUE(noticeProblem({QString(), QStringLiteral("kraj #krajobavestenjesrpski# ovde")}));
+    EXPECT_TRUE(noticeProblem({QStringLiteral("x #obavestenjesrpski# y"), QString()}));
+}
+
+TEST(DatabaseAddressParsing, SQLiteAndPostgreSQL) {
+    QString problem;
+    const std::optional<DatabaseAddress> lite =
+        parseDatabaseAddress(QStringLiteral("sqlite:/var/lib/z/scores.db"), &problem);
+    ASSERT_TRUE(lite);
+    EXPECT_EQ(lite->kind, DatabaseAddress::Kind::SQLite);
+    EXPECT_EQ(lite->path, QStringLiteral("/var/lib/z/scores.db"));
+
+    const std::optional<DatabaseAddress> pg = parseDatabaseAddress(
+        QStringLiteral("postgresql://zan:s%40cret@db.example.org:6543/scores?sslmode=require"), &problem);
+    ASSERT_TRUE(pg);
+    EXPECT_EQ(pg->kind, DatabaseAddress::Kind::PostgreSQL);
+    EXPECT_EQ(pg->host, QStringLiteral("db.example.org"));
+    EXPECT_EQ(pg->port, 6543);
+    EXPECT_EQ(pg->user, QStringLiteral("zan"));
+    EXPECT_EQ(pg->password, QStringLiteral("s@cret"));
+    EXPECT_EQ(pg->database, QStringLiteral("scores"));
+    EXPECT_EQ(pg->connectOptions, QStringLiteral("connect_timeout=3;sslmode=require"));
+    EXPECT_FALSE(pg->describe().contains(QStringLiteral("cret")));
+
+    const std::optional<DatabaseAddress> socket =
+        parseDatabaseAddress(QStringLiteral("postgresql://zan@localhost/scores?host=/run/postgresql"), &problem);
+    ASSERT_TRUE(socket);
+    EXPECT_EQ(socket->host, QStringLiteral("/run/postgresql"));
+    EXPECT_EQ(socket->port, 5432);
+}
+
+TEST(DatabaseAddressParsing, UnusableAddressesAreExplained) {
+    for (const char *text :
+         {"scores.db", "sqlite:", "postgresql://host", "postgresql://u@host/", "postgresql://u@host/db?options=-c%20x",
+          "postgresql://u@host/db?sslmode=a;b=c", "postgresql://u@host/db?host=relative", "mysql://u@h/db"}) {
+        QString problem;
+        EXPECT_FALSE(parseDatabaseAddress(QString::fromLatin1(text), &problem)) << text;
+        EXPECT_FALSE(problem.isEmpty()) << text;
+    }
+}
+
+TEST(RateLimit, SlidingMinutePerAddress) {
+    using namespace std::chrono_literals;
+    RateLimiter limiter(2);
+    EXPECT_TRUE(limiter.allow(QStringLiteral("a"), 0ms));
+    EXPECT_TRUE(limiter.allow(QStringLiteral("a"), 10s));
+    EXPECT_FALSE(limiter.allow(QStringLiteral("a"), 20s));
+    EXPECT_TRUE(limiter.allow(QStringLiteral("b"), 20s));
+    // Refusals count: at 61 s the attempts of 10 s and 20 s are within the minute.
+    EXPECT_FALSE(limiter.allow(QStringLiteral("a"), 61s));
+    EXPECT_TRUE(limiter.allow(QStringLiteral("a"), 122s));
+    // Quiet addresses are forgotten.
+    EXPECT_TRUE(limiter.allow(QStringLiteral("c"), 300s));
+    EXPECT_EQ(limiter.trackedAddresses(), 1);
+    RateLimiter unlimited(0);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(unlimited.allow(QStringLiteral("a"), 0ms));
+}
+
+TEST(ClientAddressOf, ForwardedForOnlyFromTheTrustedProxy) {
+    const QHostAddress proxy(QStringLiteral("127.0.0.1"));
+    const QHostAddress stranger(QStringLiteral("203.0.113.9"));
+    EXPECT_EQ(clientAddress(stranger, "198.51.100.1", proxy), QStringLiteral("203.0.113.9"));
+    EXPECT_EQ(clientAddress(proxy, "10.0.0.1, 198.51.100.1", proxy), QStringLiteral("198.51.100.1"));
+    EXPECT_EQ(clientAddress(proxy, "rubbish", proxy), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(clientAddress(proxy, "198.51.100.1", std::nullopt), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(clientAddress(QHostAddress(QStringLiteral("::ffff:192.0.2.4")), {}, std::nullopt),
+              QStringLiteral("192.0.2.4"));
+}
+
+TEST(CommandLine, OptionsAndTheirMistakes) {
+    const ServerOptions ok = parseServerOptions({"zandrel-scores", "--listen", "[::1]:0", "--database", "sqlite:x.db",
+                                                 "--limit", "0", "--notice-srp", "Zdravo"});
+    ASSERT_EQ(ok.action, ServerOptions::Action::Run) << ok.message.toStdString();
+    EXPECT_EQ(ok.settings.address, QHostAddress(QStringLiteral("::1")));
+    EXPECT_EQ(ok.settings.port, 0);
+    EXPECT_EQ(ok.settings.submissionsPerMinute, 0);
+    EXPECT_EQ(ok.settings.notices.serbian, QStringLiteral("Zdravo"));
+
+    const ServerOptions defaults = parseServerOptions({"zandrel-scores"});
+    ASSERT_EQ(defaults.action, ServerOptions::Action::Run);
+    EXPECT_EQ(defaults.settings.port, 8080);
+    EXPECT_EQ(defaults.settings.submissionsPerMinute, 10);
+    EXPECT_EQ(defaults.database.path, QStringLiteral("scores.db"));
+
+    for (const QStringList &bad : {QStringList{"z", "--listen", "8080"}, QStringList{"z", "--listen", "host:80"},
+                                   QStringList{"z", "--limit", "-1"}, QStringList{"z", "--limit", "ten"},
+                                   QStringList{"z", "--max-request-bytes", "10"}, QStringList{"z", "--database", "x"},
+                                   QStringList{"z", "--notice-eng", "a###OK1"}, QStringList{"z", "--bogus"},
+                                   QStringList{"z", "--trusted-proxy", "proxy.local"}, QStringList{"z", "stray"}}) {
+        const ServerOptions options = parseServerOptions(bad);
+        EXPECT_EQ(options.action, ServerOptions::Action::Fail) << bad.join(' ').toStdString();
+        EXPECT_FALSE(options.message.isEmpty());
+    }
+    EXPECT_EQ(parseServerOptions({"z", "--help"}).action, ServerOptions::Action::ShowHelp);
+    EXPECT_EQ(parseServerOptions({"z", "--version"}).action, ServerOptions::Action::ShowVersion);
+}
+
+} // namespace
