@@ -92,16 +92,21 @@ BENCHMARK_CAPTURE(BM_findRoute, EmptyBoard, emptyBoard)->Repetitions(9)->ReportA
 BENCHMARK_CAPTURE(BM_findRoute, CrowdedBoard, crowdedBoard)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_findRoute, NoRoute, walledOffBoard)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// A landing on cell 44 that makes a line of five, or one that finds nothing.
+Board landingBoard(bool line) {
+    Board board{};
+    board.fill(code::Empty);
+    for (int cell : {40, 41, 42, 43})
+        board[cell] = line ? 5 : static_cast<int16_t>(cell % 4);
+    board[44] = 5;
+    return board;
+}
+
 // A line of five through the landing cell, and a landing that finds nothing.
 void BM_Proveri(benchmark::State &state) {
     BenchGame game(1);
     Form1 &form = game.form();
-    Board board = emptyBoard();
-    board[0] = code::Empty;
-    const bool line = state.range(0) != 0;
-    for (int cell : {40, 41, 42, 43})
-        board[cell] = line ? 5 : static_cast<int16_t>(cell % 4);
-    board[44] = 5;
+    const Board board = landingBoard(state.range(0) != 0);
     for (auto _ : state) {
         form.board = board;
         form.target = 44;
@@ -117,12 +122,7 @@ BENCHMARK(BM_Proveri)->Arg(1)->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true
 
 // The pure scan alone, on the same landings.
 void BM_linesCheck(benchmark::State &state) {
-    Board board = emptyBoard();
-    board[0] = code::Empty;
-    const bool line = state.range(0) != 0;
-    for (int cell : {40, 41, 42, 43})
-        board[cell] = line ? 5 : static_cast<int16_t>(cell % 4);
-    board[44] = 5;
+    const Board board = landingBoard(state.range(0) != 0);
     for (auto _ : state) {
         const lines::Found found = lines::check(board, 44);
         benchmark::DoNotOptimize(found.count);

@@ -2,7 +2,18 @@
 
 namespace {
 
-using SuperChickensTest = PlayFixture;
+class SuperChickensTest : public PlayFixture {
+protected:
+    // A chicken on 45 turned Ghost flies to 0 and lands, and its blast dances.
+    void landAGhostOnCell0() {
+        put({45}, 6);
+        form->Press(45, Form1::kRightButton);
+        form->Press(45, Form1::kRightButton);
+        ASSERT_EQ(form->superKind[45], power::Ghost);
+        form->Press(0, Form1::kLeftButton);
+        ticks(6);
+    }
+};
 
 TEST_F(SuperChickensTest, RightPressesStepThroughThePowersInStock) {
     put({44}, 6);
@@ -108,12 +119,7 @@ TEST_F(SuperChickensTest, AGhostAtTheEdgeBlastsOnlyTheNeighboursThatExist) {
 }
 
 TEST_F(SuperChickensTest, ANewGameWhileABlastsDropFlashesLeavesTheRemovalWorking) {
-    put({45}, 6);
-    form->Press(45, Form1::kRightButton);
-    form->Press(45, Form1::kRightButton);
-    ASSERT_EQ(form->superKind[45], power::Ghost);
-    form->Press(0, Form1::kLeftButton);
-    ticks(6);
+    ASSERT_NO_FATAL_FAILURE(landAGhostOnCell0());
     clock.advance(form->Timer2->interval());
     ASSERT_TRUE(form->flashRunning()) << "the blast's drop is flashing";
 
@@ -152,12 +158,7 @@ TEST_F(SuperChickensTest, AGhostMayLandOnAChickenButNeverOnItself) {
 }
 
 TEST_F(SuperChickensTest, ANewGameDuringABlastsDanceDropsNothingExtraOntoTheNewBoard) {
-    put({45}, 6);
-    form->Press(45, Form1::kRightButton);
-    form->Press(45, Form1::kRightButton);
-    ASSERT_EQ(form->superKind[45], power::Ghost);
-    form->Press(0, Form1::kLeftButton);
-    ticks(6);
+    ASSERT_NO_FATAL_FAILURE(landAGhostOnCell0());
     ASSERT_TRUE(form->Timer2->enabled()) << "the blast dances";
 
     form->NewGame();
