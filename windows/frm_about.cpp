@@ -11,7 +11,7 @@ namespace {
 constexpr QSize kClientArea{280, 133};
 // A 675-twip square panel holding 36-pixel frames.
 constexpr QRect kStripArea{0, 0, 45, 45};
-constexpr int kStripFrameDelay = 150;
+constexpr int kStripFrameDelay = 160; // a multiple of the window's frame quantum
 
 } // namespace
 

@@ -21,6 +21,8 @@ public:
     void SSCommand1_Click();
 
     QSize clientSize() const;
+    // The strip's frame delay is a multiple of this.
+    static constexpr int kFrameQuantum = 40;
 
     // What the window shows.
     QString caption;

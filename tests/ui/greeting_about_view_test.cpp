@@ -51,7 +51,7 @@ TEST_F(AboutViewTest, TheButtonOpensTheHomePage) {
     RecordingBrowser browser;
     frmAbout about(*form, services, browser);
     about.Form_Load();
-    frmAboutView view(about, clock);
+    frmAboutView view(about);
     view.show();
     EXPECT_EQ(view.windowTitle(), form->caption);
     EXPECT_EQ(view.homeButton()->text(), "zandrel.example.com");
