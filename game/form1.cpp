@@ -111,7 +111,10 @@ void Form1::Form_Load() {
 
     playSound(sounds::StartTune);
 
-    // Then the typed keywords are set up and the captions of the language applied.
+    if (commands_) {
+        commands_->LoadKeywords();
+        commands_->SetLanguage(language);
+    }
 }
 
 void Form1::readSettings() {
