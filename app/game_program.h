@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/main_commands.h"
 #include "game/form1.h"
 #include "game/form1_view.h"
 #include "platform/build_development_mode.h"
@@ -12,6 +13,7 @@
 #include "platform/services.h"
 
 class Host;
+class MainMenuView;
 
 // The game as a desktop program: the platform services, the main window's
 // core and its view, wired together. The host for dialogs is the caller's.
@@ -35,5 +37,7 @@ private:
     BuildDevelopmentMode development_;
     Services services_;
     Form1 form_;
+    MainCommands commands_;
     Form1View view_;
+    MainMenuView *menus_; // owned by the view
 };

@@ -19,3 +19,10 @@ void MainCommands::SetLanguage(int16_t n) {
         form_.mnuLoadGame[slot].caption = window_texts::slotCaption(slot, n);
     }
 }
+
+// Developers switch the language with a click on the window's surface.
+void MainCommands::Form_Click() {
+    if (form_.services().development.RunsCompiled())
+        return;
+    SetLanguage(form_.language == lang::English ? lang::Serbian : lang::English);
+}

@@ -47,6 +47,7 @@ public:
     std::function<void()> repaint;
 
 private:
+    void developmentWord(int match);
     void clearCells(int16_t colour, bool everything);
     void writeOption(const QString &key, bool value);
 

@@ -20,8 +20,8 @@ void MainCommands::SaveGame(const QString &xGame) {
     if (!confirmed(form_, window_texts::kOverwriteQuestion))
         return;
     if (!writeAll(form_.services().settings, xGame, saved_game::values(form_)))
-        form_.services().host.messageBox(form_.caption, window_texts::kNotSaved.in(form_.language),
-                                         Host::Buttons::Ok, Host::Icon::Warning);
+        form_.services().host.messageBox(form_.caption, window_texts::kNotSaved.in(form_.language), Host::Buttons::Ok,
+                                         Host::Icon::Warning);
 }
 
 void MainCommands::LoadGame(const QString &xGame) {

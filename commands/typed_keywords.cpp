@@ -1,11 +1,14 @@
 #include "commands/keywords.h"
 #include "commands/main_commands.h"
 #include "game/form1.h"
+#include "game/hall_of_fame.h"
+#include "platform/development_mode.h"
 #include "platform/host.h"
 
 namespace {
 
 constexpr int16_t kCheatStock = 999;
+constexpr int32_t kDevelopmentPoints = 500;
 
 } // namespace
 
@@ -46,8 +49,69 @@ void MainCommands::Form_KeyPress(QChar c) {
         break;
     }
 
+    // Outside development mode its words stay in the buffer and do nothing.
+    if (!form_.services().development.RunsCompiled())
+        developmentWord(match);
+
     if (form_.laze > 0)
         form_.imgLaze.visible = true;
+}
+
+void MainCommands::developmentWord(int match) {
+    HallOfFame *hall = form_.hallOfFame();
+    switch (match) {
+    case keyword::AddPoints:
+        keywords_.clear();
+        form_.Score += kDevelopmentPoints;
+        form_.cleanTicks = 0;
+        form_.labScore.caption = QString::number(form_.Score);
+        break;
+    case keyword::CleanTimeShow:
+        // The countdown and its banner, without the clean time itself or its jingle.
+        keywords_.clear();
+        form_.cleanTicks = 0;
+        form_.SuperTimer->setEnabled(true);
+        form_.lblSuper.show(pictures::lblSuperIn());
+        form_.lblSuper.visible = true;
+        form_.lblSuper.animated = true;
+        break;
+    case keyword::PlusTen:
+        // A flourish only: the points pending stay what they were.
+        keywords_.clear();
+        form_.labPlus.caption = QStringLiteral("+10");
+        form_.labPlus.captionEffect = caption_effect::SpringOut;
+        form_.labPlusEffect->setEnabled(false);
+        form_.labPlusEffect->setEnabled(true);
+        break;
+    case keyword::RankQ5:
+        keywords_.clear();
+        form_.laze = 1;
+        if (hall)
+            hall->FillTestHall();
+        break;
+    case keyword::Blinker:
+        keywords_.clear();
+        if (repaint)
+            repaint();
+        break;
+    case keyword::Drum:
+        keywords_.clear();
+        form_.Timer3->setEnabled(!form_.Timer3->enabled());
+        break;
+    case keyword::Gala:
+        keywords_.clear();
+        form_.Timer4->setEnabled(!form_.Timer4->enabled());
+        form_.showMode = kTrue;
+        break;
+    default:
+        if (match >= keyword::RankQ1 && match <= keyword::RankQ4) {
+            keywords_.clear();
+            form_.laze = 1;
+            if (hall)
+                hall->RaiseScoreToRank(match - keyword::RankQ1 + 1);
+        }
+        break;
+    }
 }
 
 // Empties the cells of one colour, or every cell, stones included, and lets

@@ -4,9 +4,7 @@
 
 namespace window_texts {
 
-QString Text::in(int16_t language) const {
-    return QString::fromLatin1(language == lang::Serbian ? serbian : english);
-}
+QString Text::in(int16_t language) const { return QString::fromLatin1(language == lang::Serbian ? serbian : english); }
 
 // clang-format off
 const Text kWindowCaption{" Zandrel Redid", " M i r b e k i"};

@@ -101,4 +101,14 @@ TEST_F(LanguageTest, MenuFlagsAsDesigned) {
     EXPECT_TRUE(form->mnuOptions[option::Footprints].checked);
 }
 
+TEST_F(LanguageTest, AClickOnTheSurfaceSwitchesTheLanguageOnlyInDevelopmentMode) {
+    commands->Form_Click();
+    expectLanguage(*form, lang::English);
+    development.on = true;
+    commands->Form_Click();
+    expectLanguage(*form, lang::Serbian);
+    commands->Form_Click();
+    expectLanguage(*form, lang::English);
+}
+
 } // namespace

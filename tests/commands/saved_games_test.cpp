@@ -75,7 +75,15 @@ QStringList slotKeys() {
     keys << "Score";
     for (int i = 0; i < 10; ++i)
         keys << QStringLiteral("Sum%1").arg(i);
-    keys << "SumAll" << "Alat0" << "Alat1" << "Alat2" << "Kamen" << "Kamen1" << "Kamen2" << "Kamen3" << "Kamen4"
+    keys << "SumAll"
+         << "Alat0"
+         << "Alat1"
+         << "Alat2"
+         << "Kamen"
+         << "Kamen1"
+         << "Kamen2"
+         << "Kamen3"
+         << "Kamen4"
          << "SuperMode";
     return keys;
 }
@@ -151,7 +159,7 @@ TEST_F(SavedGamesTest, TheSettingsFileHoldsTheSlotsKeysAndLoadsBack) {
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath("game.ini");
     QtSettingsStore store(file);
-    Services onFile{store, clock, random, sound, host};
+    Services onFile{store, clock, random, sound, host, web, browser, development};
     Form1 game(onFile);
     MainCommands fileCommands(game);
     game.setCommands(&fileCommands);
@@ -250,11 +258,11 @@ TEST_F(SavedGamesTest, ASlotWithoutStonesPutsThemOnTheirDefaultCells) {
 
 TEST_F(SavedGamesTest, GarbageMissingAndOutOfRangeValuesTakeSoundValues) {
     const QList<QPair<QString, QString>> stored{
-        {"Saved", "1"},      {"Stamp2", "soon"}, {"Laze", "7"},      {"P0", "abc"},     {"P1", "42"},
-        {"P2", "70000"},     {"P3", "250"},      {"P4", "-3"},       {"P5", "2"},       {"P6", "103"},
-        {"P8", " 105 "},     {"Score", "-10"},   {"Sum0", "-1"},     {"Sum1", "x"},     {"SumAll", "9e99"},
-        {"Alat0", "-5"},     {"Alat1", "70000"}, {"Alat2", "12"},    {"Kamen", "555"},  {"Kamen1", "-7"},
-        {"Kamen2", "33"},    {"Kamen3", "3.5"},  {"SuperMode", "-4"},
+        {"Saved", "1"},   {"Stamp2", "soon"}, {"Laze", "7"},       {"P0", "abc"},    {"P1", "42"},
+        {"P2", "70000"},  {"P3", "250"},      {"P4", "-3"},        {"P5", "2"},      {"P6", "103"},
+        {"P8", " 105 "},  {"Score", "-10"},   {"Sum0", "-1"},      {"Sum1", "x"},    {"SumAll", "9e99"},
+        {"Alat0", "-5"},  {"Alat1", "70000"}, {"Alat2", "12"},     {"Kamen", "555"}, {"Kamen1", "-7"},
+        {"Kamen2", "33"}, {"Kamen3", "3.5"},  {"SuperMode", "-4"},
     };
     for (const auto &[key, text] : stored)
         settings.values.insert("Game3/" + key, text);

@@ -117,4 +117,95 @@ TEST_F(TypedKeywordsTest, PileAndChickenOpenTheGreetingWindow) {
     EXPECT_FALSE(form->imgLaze.visible);
 }
 
+TEST_F(TypedKeywordsTest, OutsideDevelopmentModeADevelopmentWordDoesNothingAndHidesALaterWord) {
+    commands->SetLanguage(lang::Serbian);
+    type("DRUMENGLISH");
+    EXPECT_FALSE(form->Timer3->enabled());
+    EXPECT_EQ(form->language, lang::Serbian) << "DRUM comes first in the table";
+    EXPECT_EQ(commands->keywords().typedKeys(), "DRUMENGLISH");
+    // The word is found as soon as DRUM moves out of the last 15 characters.
+    type("ENGL");
+    EXPECT_EQ(commands->keywords().typedKeys(), "DRUMENGLISHENGL");
+    EXPECT_EQ(form->language, lang::Serbian);
+    type("I");
+    EXPECT_EQ(form->language, lang::English);
+    EXPECT_TRUE(commands->keywords().typedKeys().isEmpty());
+}
+
+class DevelopmentKeywordsTest : public TypedKeywordsTest {
+protected:
+    void SetUp() override {
+        TypedKeywordsTest::SetUp();
+        development.on = true;
+    }
+};
+
+TEST_F(DevelopmentKeywordsTest, DrumAndGalaSwitchAutomaticPlayAndTheDemonstration) {
+    type("DRUM");
+    EXPECT_TRUE(form->Timer3->enabled());
+    type("drum");
+    EXPECT_FALSE(form->Timer3->enabled());
+
+    type("GALA");
+    EXPECT_TRUE(form->Timer4->enabled());
+    EXPECT_EQ(form->showMode, kTrue);
+    type("GALA");
+    EXPECT_FALSE(form->Timer4->enabled());
+    EXPECT_EQ(form->showMode, kTrue) << "set also when the switch turned it off";
+    EXPECT_FALSE(form->mnuOptions[option::Show].checked) << "the menu's mark is not touched";
+    EXPECT_EQ(form->laze, 0);
+}
+
+TEST_F(DevelopmentKeywordsTest, PointsCountdownAndFlourishWithoutTheCheatMark) {
+    form->Score = 120;
+    form->pendingPoints = 30;
+    type("500");
+    EXPECT_EQ(form->Score, 620);
+    EXPECT_EQ(form->labScore.caption, "620");
+
+    type("CT");
+    EXPECT_TRUE(form->SuperTimer->enabled());
+    EXPECT_EQ(form->cleanTicks, 0);
+    EXPECT_EQ(form->cleanTime, 0) << "the countdown runs without a clean time";
+    EXPECT_TRUE(form->lblSuper.visible);
+    EXPECT_TRUE(form->lblSuper.animated);
+    EXPECT_EQ(form->lblSuper.picture, pictures::lblSuperIn());
+    EXPECT_TRUE(sound.played.empty());
+
+    type("PT");
+    EXPECT_EQ(form->labPlus.caption, "+10");
+    EXPECT_EQ(form->labPlus.captionEffect, caption_effect::SpringOut);
+    EXPECT_EQ(form->pendingPoints, 30);
+    EXPECT_EQ(form->laze, 0);
+    EXPECT_FALSE(form->imgLaze.visible);
+}
+
+TEST_F(DevelopmentKeywordsTest, RankWordsGoThroughTheHallOfFameAndMarkTheGame) {
+    type("RANKQ3");
+    EXPECT_EQ(form->laze, 1);
+    EXPECT_TRUE(form->imgLaze.visible);
+    type("RANKQ1RANKQ5");
+    EXPECT_EQ(hall.calls, (QStringList{"RaiseScoreToRank 3", "RaiseScoreToRank 1", "FillTestHall"}));
+}
+
+TEST_F(DevelopmentKeywordsTest, BlinkerRepaintsTheWindow) {
+    int repaints = 0;
+    commands->repaint = [&repaints] { ++repaints; };
+    type("BLINKER");
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(commands->keywords().typedKeys().isEmpty());
+}
+
+TEST_F(DevelopmentKeywordsTest, KeysThatMatchNothingChangeNothing) {
+    put({10, 11}, 2);
+    const GameState before = *form;
+    type("QWXZ");
+    EXPECT_EQ(form->board, before.board);
+    EXPECT_EQ(form->Score, before.Score);
+    EXPECT_FALSE(form->Timer3->enabled());
+    EXPECT_FALSE(form->Timer4->enabled());
+    EXPECT_TRUE(host.windows.empty());
+    EXPECT_EQ(commands->keywords().typedKeys(), "QWXZ");
+}
+
 } // namespace
