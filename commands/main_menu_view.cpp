@@ -6,8 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-MainMenuView::MainMenuView(Form1 &form, MainCommands &commands, QMainWindow &window,
-                           std::function<void()> afterCommand)
+MainMenuView::MainMenuView(Form1 &form, MainCommands &commands, QMainWindow &window, std::function<void()> afterCommand)
     : QObject(&window), form_(form), commands_(commands), afterCommand_(std::move(afterCommand)) {
     QMenuBar *bar = window.menuBar();
     for (int index = 0; index < top_menu::Count; ++index)

@@ -34,8 +34,7 @@ TEST_F(BoardReplacementTest, NothingOfTheOldBoardRunsOnTheNewOne) {
              ticks(2);
          },
          [](const Form1 &f) { return f.walkRunning(); }},
-        {"a flash",
-         [this] { form->Prebaci3([this] { form->Score += 7777; }); },
+        {"a flash", [this] { form->Prebaci3([this] { form->Score += 7777; }); },
          [](const Form1 &f) { return f.flashRunning(); }},
         {"a removal",
          [this] {

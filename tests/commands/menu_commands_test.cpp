@@ -84,8 +84,8 @@ TEST_F(MenuCommandsTest, WindowsOpenFromTheirItemsAndTheTopItemsOnlyOpenTheirMen
     options(option::AnimationSpeed);
     commands->mnuHelp_Click(help_menu::Help);
     commands->mnuHelp_Click(help_menu::About);
-    EXPECT_EQ(host.windows, (std::vector<Host::Window>{Host::Window::Invaders, Host::Window::Speed,
-                                                       Host::Window::Help, Host::Window::About}));
+    EXPECT_EQ(host.windows, (std::vector<Host::Window>{Host::Window::Invaders, Host::Window::Speed, Host::Window::Help,
+                                                       Host::Window::About}));
 }
 
 TEST_F(MenuCommandsTest, HighScoresShowsTheHallOfFameInViewMode) {
@@ -112,16 +112,16 @@ TEST_F(MenuCommandsTest, WebPagesOpenUnderTheSitesAddressInTheCurrentLanguage) {
     commands->mnuInternet_Click(internet_menu::HighscorePage);
     commands->mnuInternet_Click(internet_menu::HomePage);
     commands->mnuInternet_Click(internet_menu::PublishHighscore);
-    EXPECT_EQ(browser.opened, (std::vector<QString>{"http://zandrel.example.com/zandrel/highscores.asp",
-                                                    "http://zandrel.example.com",
-                                                    "https://scores.example.org/club/mirbek/highscores.asp",
-                                                    "https://scores.example.org/club"}));
+    EXPECT_EQ(browser.opened,
+              (std::vector<QString>{"http://zandrel.example.com/zandrel/highscores.asp", "http://zandrel.example.com",
+                                    "https://scores.example.org/club/mirbek/highscores.asp",
+                                    "https://scores.example.org/club"}));
 }
 
 TEST_F(MenuCommandsTest, IndexesNamingNoCommandDoNothing) {
     const GameState before = *form;
-    for (MenuGroup group : {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::Options, MenuGroup::Internet,
-                            MenuGroup::Help}) {
+    for (MenuGroup group :
+         {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::Options, MenuGroup::Internet, MenuGroup::Help}) {
         for (int index : {-1, 99}) {
             commands->menuClick(group, index);
         }
