@@ -58,9 +58,9 @@ shot loaded
 
 keys alt+o
 shot options-menu
-keys f
+keys f Return
 echo "Sound after one switch: $(setting Settings Sound)"
-keys alt+o f
+keys alt+o f Return
 echo "Sound after two switches: $(setting Settings Sound)"
 keys alt+o
 shot options-menu-again

@@ -38,6 +38,11 @@ protected:
         GameFixture::TearDown();
     }
     QWindow *window() const { return view->windowHandle(); }
+    // Real key presses on the window, as the window system delivers them.
+    void typeText(const char *text) const {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window(), *c);
+    }
     QMenu *openMenu() const { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
     QStringList texts(const QMenu *menu) const {
         QStringList list;
@@ -75,7 +80,10 @@ TEST_F(MainMenuViewTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
     QMenu *options = openMenu();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options, menus->action(MenuGroup::Glavni, top_menu::Options)->menu());
-    QTest::keyClick(options, Qt::Key_F); // "Sound &Fx"
+    // "Sound &Fx" and "&Footprints" share their key: it picks the first, Enter chooses it.
+    QTest::keyClick(options, Qt::Key_F);
+    EXPECT_EQ(options->activeAction(), menus->action(MenuGroup::Options, option::SoundEffects));
+    QTest::keyClick(options, Qt::Key_Return); // "Sound &Fx"
     EXPECT_FALSE(form->mnuOptions[option::SoundEffects].checked);
     EXPECT_EQ(settings.values.value("Settings/Sound"), "False");
     EXPECT_EQ(openMenu(), nullptr) << "the menu closed";
@@ -93,18 +101,19 @@ TEST_F(MainMenuViewTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
 TEST_F(MainMenuViewTest, ASlotIsChosenInTheSaveSubmenuWithTheKeyboard) {
     QTest::keyClick(window(), Qt::Key_G, Qt::AltModifier);
     ASSERT_NE(openMenu(), nullptr);
-    QTest::keyClick(openMenu(), Qt::Key_S); // "&Save" opens its slots
-    QMenu *slots = openMenu();
-    ASSERT_EQ(slots, menus->action(MenuGroup::Game, game_menu::Save)->menu());
-    QTest::keyClick(slots, Qt::Key_Down);
-    QTest::keyClick(slots, Qt::Key_Down);
-    QTest::keyClick(slots, Qt::Key_Down);
-    QTest::keyClick(slots, Qt::Key_Return);
+    QTest::keyClick(openMenu(), Qt::Key_S); // "&Save" opens its slotMenu
+    QMenu *slotMenu = openMenu();
+    ASSERT_EQ(slotMenu, menus->action(MenuGroup::Game, game_menu::Save)->menu());
+    EXPECT_EQ(slotMenu->activeAction(), menus->action(MenuGroup::SaveGame, 0));
+    QTest::keyClick(slotMenu, Qt::Key_Down);
+    QTest::keyClick(slotMenu, Qt::Key_Down);
+    EXPECT_EQ(slotMenu->activeAction(), menus->action(MenuGroup::SaveGame, 2));
+    QTest::keyClick(slotMenu, Qt::Key_Return);
     EXPECT_EQ(settings.values.value("Game2/Saved"), "1") << "Game 3";
 }
 
 TEST_F(MainMenuViewTest, KeysTypedOverTheWindowReachTheBufferOnceEach) {
-    QTest::keyClicks(window(), "super");
+    typeText("super");
     EXPECT_EQ(commands->keywords().typedKeys(), "SUPER");
     QTest::keyClick(window(), Qt::Key_Shift); // no character
     QTest::keyClick(window(), Qt::Key_Backspace);
@@ -116,12 +125,12 @@ TEST_F(MainMenuViewTest, KeysTypedOverTheWindowReachTheBufferOnceEach) {
     ASSERT_NE(openMenu(), nullptr);
     QTest::keyClick(openMenu(), Qt::Key_Escape);
     QTest::keyClick(window(), Qt::Key_Escape);
-    QTest::keyClicks(window(), "superchick");
+    typeText("superchick");
     EXPECT_EQ(form->superStock[0], 999);
 }
 
 TEST_F(MainMenuViewTest, TheLanguageWordsRecaptionTheBarAndTheTitle) {
-    QTest::keyClicks(window(), "srpski");
+    typeText("srpski");
     EXPECT_EQ(view->windowTitle(), " M i r b e k i");
     EXPECT_EQ(view->menuBar()->actions()[0]->text(), "&Igra");
     EXPECT_EQ(menus->action(MenuGroup::SaveGame, 2)->text(), "Igra 3");
