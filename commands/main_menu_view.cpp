@@ -38,7 +38,7 @@ QAction *MainMenuView::addItem(QWidget *parent, MenuGroup group, int index) {
 
 void MainMenuView::fill(QMenu *menu, MenuGroup group) {
     for (int index = 0; index < Form1Menus::size(group); ++index) {
-        if (Form1Menus::isSeparator(form_.item(group, index)))
+        if (Form1Menus::isSeparator(group, index))
             actions_.insert(key(group, index), menu->addSeparator());
         else
             addItem(menu, group, index);

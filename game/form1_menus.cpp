@@ -4,10 +4,12 @@
 #include <type_traits>
 
 void Form1Menus::design() {
-    for (int separator : {1, 4, 6})
-        mnuGame[separator].caption = kSeparator;
-    mnuOptions[option::Separator].caption = kSeparator;
-    mnuHelp[1].caption = kSeparator;
+    for (MenuGroup g : {MenuGroup::Game, MenuGroup::Options, MenuGroup::Help}) {
+        for (int index = 0; index < size(g); ++index) {
+            if (isSeparator(g, index))
+                item(g, index).caption = kSeparator;
+        }
+    }
 
     mnuOptions[option::Footprints].checked = true;
     // Publishing goes through the high-score window; this item stays out of sight.
@@ -69,4 +71,17 @@ std::optional<MenuGroup> Form1Menus::submenu(MenuGroup g, int index) {
     if (g == MenuGroup::Game && index == game_menu::Load)
         return MenuGroup::LoadGame;
     return std::nullopt;
+}
+
+bool Form1Menus::isSeparator(MenuGroup g, int index) {
+    switch (g) {
+    case MenuGroup::Game:
+        return index == 1 || index == 4 || index == 6;
+    case MenuGroup::Options:
+        return index == option::Separator;
+    case MenuGroup::Help:
+        return index == 1;
+    default:
+        return false;
+    }
 }

@@ -81,5 +81,5 @@ struct Form1Menus {
     static int size(MenuGroup group);
     // The menu an item opens; none for a command or a separator.
     static std::optional<MenuGroup> submenu(MenuGroup group, int index);
-    static bool isSeparator(const MenuItem &item) { return item.caption == kSeparator; }
+    static bool isSeparator(MenuGroup group, int index);
 };

@@ -19,9 +19,12 @@ protected:
     void SetUp() override {
         commands = std::make_unique<MainCommands>(*form);
         form->setCommands(commands.get());
-        load();
+        // Built before the load, as the program builds them.
         view = std::make_unique<Form1View>(*form, clock);
         menus = new MainMenuView(*form, *commands, *view, [this] { view->refresh(); });
+        load();
+        menus->refresh();
+        view->refresh();
         filter = std::make_unique<TypedKeysFilter>(*commands, *view, [this] {
             menus->refresh();
             view->refresh();
@@ -47,7 +50,7 @@ protected:
     QStringList texts(const QMenu *menu) const {
         QStringList list;
         for (const QAction *action : menu->actions())
-            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            list << (action->isSeparator() ? QStringLiteral("|") : action->text());
         return list;
     }
 
@@ -63,7 +66,7 @@ TEST_F(MainMenuViewTest, TheBarShowsTheTreeAboveTheBoard) {
         top << action->text();
     EXPECT_EQ(top, (QStringList{"&Game", "&Invaders", "&Options", "&Internet", "&Help"}));
     EXPECT_EQ(texts(menus->action(MenuGroup::Glavni, top_menu::Game)->menu()),
-              (QStringList{"&New", "-", "&Save", "&Load", "-", "&High scores", "-", "E&xit"}));
+              (QStringList{"&New", "|", "&Save", "&Load", "|", "&High scores", "|", "E&xit"}));
     EXPECT_EQ(texts(menus->action(MenuGroup::Game, game_menu::Load)->menu()),
               (QStringList{"Game 1", "Game 2", "Game 3", "Game 4", "Game 5"}));
     EXPECT_EQ(menus->action(MenuGroup::Glavni, top_menu::Invaders)->menu(), nullptr);
@@ -134,6 +137,18 @@ TEST_F(MainMenuViewTest, TheLanguageWordsRecaptionTheBarAndTheTitle) {
     EXPECT_EQ(view->windowTitle(), " M i r b e k i");
     EXPECT_EQ(view->menuBar()->actions()[0]->text(), "&Igra");
     EXPECT_EQ(menus->action(MenuGroup::SaveGame, 2)->text(), "Igra 3");
+}
+
+TEST_F(MainMenuViewTest, OnlyAClickOutsideEveryControlIsAClickOnTheSurface) {
+    int clicks = 0;
+    QObject::connect(view->canvas(), &Form1Canvas::surfaceClicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(430, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(view->canvas(), Qt::RightButton, {}, QPoint(430, 10));
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(30, 20));   // cell 0
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(530, 30));  // the score
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(500, 400)); // the title
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
