@@ -30,11 +30,10 @@ constexpr uint32_t kInk = 0xff000000;
 
 } // namespace
 
-frmHighScore::frmHighScore(GameState &game, const Services &services, WebClient &web,
-                           const DevelopmentMode &development, WebState &webState)
-    : publication(game, services, web, webState, cmdSend, Text2.text,
+frmHighScore::frmHighScore(GameState &game, const Services &services, WebState &webState)
+    : publication(game, services, webState, cmdSend, Text2.text,
                   [&services] { services.host.showModal(Host::Window::Info); }),
-      game_(game), services_(services), development_(development) {
+      game_(game), services_(services) {
     Text1.maxLength = kNameLength;
     Text2.geometry = kReplyBox;
 }
@@ -85,9 +84,9 @@ void frmHighScore::layOut() {
     }
     clientSize.setWidth(lblScore[0].geometry.left() + lblScore[0].geometry.width() + kRightMargin);
     const QRect lastPicture = ImageX[kHallRanks - 1].geometry;
-    cmdSend.geometry = QRect(QPoint((clientSize.width() - kSendButton.width()) / 2,
-                                    lastPicture.top() + lastPicture.height() + kRowsToSend),
-                             kSendButton);
+    cmdSend.geometry = QRect(
+        QPoint((clientSize.width() - kSendButton.width()) / 2, lastPicture.top() + lastPicture.height() + kRowsToSend),
+        kSendButton);
     cmdClose.geometry = QRect(QPoint(cmdSend.geometry.left() + cmdSend.geometry.width() - kCloseButton.width(),
                                      cmdSend.geometry.top() + cmdSend.geometry.height() + kSendToClose),
                               kCloseButton);
@@ -144,7 +143,7 @@ void frmHighScore::Form_Unload() {
 }
 
 void frmHighScore::Form_KeyUp(int keyCode) {
-    if (development_.RunsCompiled())
+    if (services_.development.RunsCompiled())
         return;
     if (keyCode == kKeyShowReply)
         Text2.visible = true;
