@@ -88,6 +88,15 @@ TEST_F(HighScoreViewTest, QAndWShowAndHideTheReplyOnlyInDevelopmentMode) {
     EXPECT_FALSE(view->replyBox()->isVisible());
 }
 
+TEST_F(HighScoreViewTest, TheSerbianSendCaptionFitsItsButton) {
+    game.language = lang::Serbian;
+    openForEntry();
+    const QPushButton *send = view->sendButton();
+    EXPECT_EQ(send->text(), "Poslajite vas najbolji rezultat na web sajt Mirbeka");
+    EXPECT_LE(QFontMetrics(send->font()).horizontalAdvance(send->text()), send->width());
+    EXPECT_EQ(view->closeButton()->text(), "Zatvori");
+}
+
 TEST(InfoViewTest, ShowsTheMessageOnItsLines) {
     WebState state;
     state.replyOutcome = 5;
