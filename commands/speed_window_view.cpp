@@ -29,8 +29,8 @@ SpeedWindowView::SpeedWindowView(frmSpeed &core, Clock &clock, QWidget *owner)
     canvas_->setBackground(QColor::fromRgba(frmSpeed::kBackColor), core.background,
                            QPoint(0, frmSpeed::kBackgroundTop));
 
-    danceBar_ = makeBar(core.Scroll1, &frmSpeed::Scroll1_Change);
-    walkBar_ = makeBar(core.Scroll, &frmSpeed::Scroll_Change);
+    danceBar_ = makeBar(core.Scroll1, [this](int value) { core_.Scroll1_Change(value); });
+    walkBar_ = makeBar(core.Scroll, [this](int value) { core_.Scroll_Change(value); });
     defaults_ = makeButton(core.Def);
     close_ = makeButton(core.cmdClose);
     close_->setDefault(true);
@@ -47,17 +47,20 @@ SpeedWindowView::SpeedWindowView(frmSpeed &core, Clock &clock, QWidget *owner)
     refresh();
 }
 
-QScrollBar *SpeedWindowView::makeBar(const ScrollBar &model, void (frmSpeed::*change)(int)) {
+QScrollBar *SpeedWindowView::makeBar(const ScrollBar &model, std::function<void(int)> change) {
     auto *bar = new QScrollBar(Qt::Horizontal, canvas_);
     bar->setGeometry(model.geometry);
     bar->setRange(model.min, model.max);
     bar->setSingleStep(model.smallChange);
     bar->setPageStep(model.largeChange);
     bar->setValue(model.value);
+    // Reached by Tab, and the arrows move the thumb the way they point.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setInvertedControls(false);
     // valueChanged comes with every step and with every movement of the
     // thumb while it is dragged, so the preview follows the drag.
-    connect(bar, &QScrollBar::valueChanged, this, [this, change](int value) {
-        (core_.*change)(value);
+    connect(bar, &QScrollBar::valueChanged, this, [this, change = std::move(change)](int value) {
+        change(value);
         refresh();
     });
     return bar;

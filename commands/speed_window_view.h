@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class frmSpeed;
 class Clock;
 class PanelCanvas;
@@ -28,7 +30,7 @@ public:
     void done(int result) override;
 
 private:
-    QScrollBar *makeBar(const ScrollBar &model, void (frmSpeed::*change)(int));
+    QScrollBar *makeBar(const ScrollBar &model, std::function<void(int)> change);
     QPushButton *makeButton(const Panel &model);
 
     frmSpeed &core_;

@@ -184,7 +184,10 @@ TEST_F(SpeedWindowTest, MovingABarRetimesThePreviewAtOnceAndTheBoardOnlyOnClose)
     EXPECT_EQ(speed->p, 1);
     clock.advance(1);
     EXPECT_EQ(speed->p, 2);
-    EXPECT_FALSE(speed->Polje[16].animated) << "the dance row vanished after 700 ms";
+    clock.advance(399);
+    EXPECT_TRUE(speed->Polje[16].animated);
+    clock.advance(1);
+    EXPECT_FALSE(speed->Polje[16].animated) << "the dance row vanishes after 700 ms";
 
     speed->cmdClose_Click();
     EXPECT_EQ(form->Timer1->interval(), 300);

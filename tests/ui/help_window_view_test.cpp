@@ -96,10 +96,13 @@ TEST_F(HelpWindowViewTest, PicturesAndTheFrameArePaintedAndTheButtonCloses) {
     clock.advance(1300);
     const QImage shot = view->grab().toImage();
     const QColor back(0xe0, 0xe0, 0xe0);
-    int painted = 0;
-    for (const Panel &picture : help->im)
-        painted += shot.pixelColor(picture.geometry.center()) != back ? 1 : 0;
-    EXPECT_GE(painted, 10) << "the pictures cover the middle of their panels";
+    // A picture stands in the middle of its panel; beside a name, at the panel's left.
+    for (const Panel &picture : help->im) {
+        const QRect area = picture.geometry;
+        const int x =
+            picture.caption.isEmpty() ? area.center().x() : area.left() + picture.picture.frameSize().width() / 2;
+        EXPECT_NE(shot.pixelColor(x, area.center().y()), back) << picture.picture.name.toStdString();
+    }
     EXPECT_EQ(shot.pixelColor(help->Shape1.geometry.topLeft() + QPoint(2, 40)), QColor(0xc0, 0xc0, 0xc0));
 
     QTest::mouseClick(view->closeButton(), Qt::LeftButton);

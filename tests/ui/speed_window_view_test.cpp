@@ -56,6 +56,9 @@ TEST_F(SpeedWindowViewTest, KeysAndTheDraggedThumbRetimeThePreviewAtOnce) {
     view->walkBar()->setFocus();
     QTest::keyClick(view->walkBar(), Qt::Key_Right);
     EXPECT_EQ(speed->Timer1->interval(), 250);
+    QTest::keyClick(view->walkBar(), Qt::Key_Left);
+    QTest::keyClick(view->walkBar(), Qt::Key_Left);
+    EXPECT_EQ(speed->Timer1->interval(), 150);
     view->danceBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(speed->Timer2->interval(), 1500);
 
