@@ -1,0 +1,23 @@
+#include "app/speed_help_windows.h"
+
+#include "commands/help_window.h"
+#include "commands/help_window_view.h"
+#include "commands/speed_window.h"
+#include "commands/speed_window_view.h"
+#include "game/form1.h"
+#include "platform/qt_host.h"
+
+void registerSpeedAndHelpWindows(QtHost &host, Form1 &form) {
+    host.registerWindow(Host::Window::Speed, [&form](QWidget *owner) {
+        frmSpeed speed(form.services(), form);
+        speed.Form_Load();
+        SpeedWindowView view(speed, form.services().clock, owner);
+        view.exec();
+    });
+    host.registerWindow(Host::Window::Help, [&form](QWidget *owner) {
+        FrmHelp help(form.services(), form);
+        help.Form_Load();
+        HelpWindowView view(help, form.services().clock, owner);
+        view.exec();
+    });
+}

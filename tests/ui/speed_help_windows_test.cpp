@@ -1,0 +1,49 @@
+#include "app/speed_help_windows.h"
+#include "platform/qt_host.h"
+#include "support/game_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+namespace {
+
+// The windows as the menu opens them: through the host, modal, built on the way.
+class SpeedHelpWindowsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        load();
+        registerSpeedAndHelpWindows(qtHost, *form);
+    }
+    // Opens a window and, once it shows, looks at it and closes it.
+    QString openAndClose(Host::Window window) {
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            QWidget *open = QApplication::activeModalWidget();
+            ASSERT_NE(open, nullptr);
+            title = open->windowTitle();
+            open->close();
+        });
+        qtHost.showModal(window);
+        return title;
+    }
+
+    QtHost qtHost;
+};
+
+TEST_F(SpeedHelpWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
+    EXPECT_EQ(openAndClose(Host::Window::Help), "  Help");
+    EXPECT_EQ(openAndClose(Host::Window::Speed), "  Animation Speed");
+    form->language = lang::Serbian;
+    EXPECT_EQ(openAndClose(Host::Window::Help), "  Uputstvo");
+    EXPECT_EQ(openAndClose(Host::Window::Speed), "  Brzina prikazivanja");
+}
+
+TEST_F(SpeedHelpWindowsTest, TheSpeedWindowStoresItsValuesWhenItsCloseBoxClosesIt) {
+    form->Timer1->setInterval(300);
+    openAndClose(Host::Window::Speed);
+    EXPECT_EQ(settings.values.value("Settings/Timer1"), "300");
+    EXPECT_EQ(settings.values.value("Settings/Timer2"), "1500");
+}
+
+} // namespace
