@@ -65,9 +65,9 @@ HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
     });
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     // The window sees key releases before its controls do.
-    for (QWidget *child : {static_cast<QWidget *>(text1_), static_cast<QWidget *>(text2_),
-                           static_cast<QWidget *>(send_), static_cast<QWidget *>(close_),
-                           static_cast<QWidget *>(command1_)})
+    for (QWidget *child :
+         {static_cast<QWidget *>(text1_), static_cast<QWidget *>(text2_), static_cast<QWidget *>(send_),
+          static_cast<QWidget *>(close_), static_cast<QWidget *>(command1_)})
         child->installEventFilter(this);
 
     pulse_.setStartValue(0.0);

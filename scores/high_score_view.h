@@ -48,8 +48,8 @@ private:
     QPlainTextEdit *text2_;
     QPushButton *send_;
     QPushButton *close_;
-    QPushButton *command1_; // outside the visible area; only takes the focus
-    QTimer follow_;          // picks up what the publication changed in the background
+    QPushButton *command1_;   // outside the visible area; only takes the focus
+    QTimer follow_;           // picks up what the publication changed in the background
     QVariantAnimation pulse_; // the send button's caption while it connects
     QStringList paintedRows_;
     bool unloaded_ = false;

@@ -85,9 +85,9 @@ void frmHighScore::layOut() {
     }
     clientSize.setWidth(lblScore[0].geometry.left() + lblScore[0].geometry.width() + kRightMargin);
     const QRect lastPicture = ImageX[kHallRanks - 1].geometry;
-    cmdSend.geometry = QRect(QPoint((clientSize.width() - kSendButton.width()) / 2,
-                                    lastPicture.top() + lastPicture.height() + kRowsToSend),
-                             kSendButton);
+    cmdSend.geometry = QRect(
+        QPoint((clientSize.width() - kSendButton.width()) / 2, lastPicture.top() + lastPicture.height() + kRowsToSend),
+        kSendButton);
     cmdClose.geometry = QRect(QPoint(cmdSend.geometry.left() + cmdSend.geometry.width() - kCloseButton.width(),
                                      cmdSend.geometry.top() + cmdSend.geometry.height() + kSendToClose),
                               kCloseButton);

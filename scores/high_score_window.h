@@ -60,7 +60,6 @@ public:
     // Every panel, for painting and animating.
     std::vector<const Panel *> panels() const;
 
-
 private:
     void layOut();
     void showRows(const HallTable &table);

@@ -34,8 +34,8 @@ void frmInfo::Form_Load() {
         Label1 = QLatin1String(texts.notInTheList);
         break;
     case reply_outcome::Placed:
-        Label1 = QLatin1String(texts.placedBefore) + QString::number(state_.replyPlace) +
-                 QLatin1String(texts.placedAfter);
+        Label1 =
+            QLatin1String(texts.placedBefore) + QString::number(state_.replyPlace) + QLatin1String(texts.placedAfter);
         if (state_.replyPlace == 1)
             Label1 += QLatin1String(texts.best);
         break;

@@ -8,8 +8,8 @@
 #include "scores/submission.h"
 #include "scores/web_state.h"
 
-Publication::Publication(GameState &game, const Services &services, WebClient &web, WebState &webState,
-                         Panel &cmdSend, QString &Text2, std::function<void()> showResult)
+Publication::Publication(GameState &game, const Services &services, WebClient &web, WebState &webState, Panel &cmdSend,
+                         QString &Text2, std::function<void()> showResult)
     : Timer1(services.clock.createTimer(QStringLiteral("Timer1"), kTimeoutInterval)),
       Timer2(services.clock.createTimer(QStringLiteral("Timer2"), kReadDelay)), game_(game), services_(services),
       web_(web), state_(webState), cmdSend_(cmdSend), Text2_(Text2), showResult_(std::move(showResult)) {

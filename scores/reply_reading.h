@@ -6,14 +6,14 @@
 
 // The verdicts a publication can end with (`replyOutcome`).
 namespace reply_outcome {
-constexpr int16_t NoConnection = 0;   // the request itself failed: refused, reset, an HTTP error
-constexpr int16_t NotHandled = 1;     // no "handled" marker: no answer, or not the score list
-constexpr int16_t ServerError = 2;    // the list reports an error
-constexpr int16_t AlreadyListed = 3;  // this result is on the list already
-constexpr int16_t NotInTheList = 4;   // placed, but below the listed places
-constexpr int16_t Placed = 5;         // placed among the listed places
-constexpr int16_t NoticeOnly = 6;     // the list sends only its notices
-constexpr int16_t NoStatus = 100;     // handled, but without any status
+constexpr int16_t NoConnection = 0;  // the request itself failed: refused, reset, an HTTP error
+constexpr int16_t NotHandled = 1;    // no "handled" marker: no answer, or not the score list
+constexpr int16_t ServerError = 2;   // the list reports an error
+constexpr int16_t AlreadyListed = 3; // this result is on the list already
+constexpr int16_t NotInTheList = 4;  // placed, but below the listed places
+constexpr int16_t Placed = 5;        // placed among the listed places
+constexpr int16_t NoticeOnly = 6;    // the list sends only its notices
+constexpr int16_t NoStatus = 100;    // handled, but without any status
 } // namespace reply_outcome
 
 // What the score list's reply says, read by its markers.

@@ -19,10 +19,8 @@ QString submissionAddress(const SettingsStore &store, int version, const Submiss
         return QLatin1String(key) + QLatin1Char('=') + value;
     };
     const QStringList query{
-        pair(KeyVersion, QString::number(version)),
-        pair(KeyName, QString::fromLatin1(QUrl::toPercentEncoding(name))),
-        pair(KeyScore, numberText(submission.score)),
-        pair(KeyGame, numberText(submission.game)),
+        pair(KeyVersion, QString::number(version)),   pair(KeyName, QString::fromLatin1(QUrl::toPercentEncoding(name))),
+        pair(KeyScore, numberText(submission.score)), pair(KeyGame, numberText(submission.game)),
         pair(KeyLanguage, QLatin1String(language)),
     };
     return web_site::page(store, QLatin1String(SubmitPath)) + QLatin1Char('?') + query.join(QLatin1Char('&'));

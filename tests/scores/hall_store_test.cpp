@@ -72,9 +72,8 @@ TEST_F(HallStoreTest, OneDisagreeingValueEmptiesTheWholeTable) {
         QString text;
     };
     const Case cases[] = {
-        {"wS1", "32820"}, {"wS2", "24003"}, {"wS3", "19262"}, {"wG1", "86431837"},
-        {"wG2", "86423018"}, {"wG3", "1"}, {"wS2", "many"}, {"wG1", ""},
-        {"wS3", "1e999"}, // no finite number
+        {"wS1", "32820"}, {"wS2", "24003"}, {"wS3", "19262"}, {"wG1", "86431837"}, {"wG2", "86423018"},
+        {"wG3", "1"},     {"wS2", "many"},  {"wG1", ""},      {"wS3", "1e999"}, // no finite number
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " = " << c.text.toStdString());

@@ -30,8 +30,7 @@ TEST_F(PublicationTest, TheReplyIsReadTwoAndAHalfSecondsAfterItCame) {
     EXPECT_EQ(w->cmdSend.caption, "Connecting to scores.example.org");
     EXPECT_EQ(w->cmdSend.captionEffect, caption_effect::Pulse);
     ASSERT_EQ(web.requests.size(), 1u);
-    EXPECT_EQ(web.requests[0].address,
-              "http://scores.example.org:8080/getscore.asp?v=10000&n=n0&s=900&g=1000&l=eng");
+    EXPECT_EQ(web.requests[0].address, "http://scores.example.org:8080/getscore.asp?v=10000&n=n0&s=900&g=1000&l=eng");
 
     clock.advance(3 * kSecond);
     web.answer(0, kPlaced7 + QStringLiteral("#obavestenjeeng# Hi#krajobavestenjeeng#"));
@@ -60,8 +59,7 @@ TEST_F(PublicationTest, SerbianSendsSrpAndConnectsInSerbian) {
     EXPECT_TRUE(web.requests.at(0).address.endsWith(QStringLiteral("&n=Anonymous&s=900&g=1000&l=srp")));
     web.answer(0, QStringLiteral("sve u redu###vec je na listi"));
     clock.advance(2500);
-    EXPECT_EQ(results,
-              std::vector<QString>{"Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi."});
+    EXPECT_EQ(results, std::vector<QString>{"Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi."});
     EXPECT_EQ(w->cmdSend.caption, "Poslajite vas najbolji rezultat na web sajt Mirbeka");
 }
 

@@ -13,7 +13,9 @@ namespace {
 class SubmissionTest : public ::testing::Test {
 protected:
     MemorySettingsStore store;
-    void SetUp() override { store.write(web_site::kSection, web_site::kKey, QStringLiteral("http://127.0.0.1:8080/club/")); }
+    void SetUp() override {
+        store.write(web_site::kSection, web_site::kKey, QStringLiteral("http://127.0.0.1:8080/club/"));
+    }
 };
 
 TEST_F(SubmissionTest, AnOrdinaryName) {
