@@ -25,8 +25,6 @@ public:
 
     Form1 &form() { return form_; }
     Form1View &view() { return view_; }
-    const Services &services() const { return services_; }
-    QtClock &clock() { return clock_; }
     LocalHallOfFame &hall() { return hall_; }
 
 private:
