@@ -9,6 +9,7 @@
 GameProgram::GameProgram(Host &host)
     : services_{settings_, clock_, random_, sound_, host, web_, browser_, development_}, form_(services_),
       commands_(form_), view_(form_, clock_) {
+    form_.setHallOfFame(&hall_);
     clock_.setAfterTick([this] { view_.refresh(); });
 
     form_.setCommands(&commands_);

@@ -11,6 +11,7 @@
 #include "platform/qt_web_client.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "scores/local_hall_of_fame.h"
 
 class Host;
 class MainMenuView;
@@ -26,6 +27,7 @@ public:
 
     Form1 &form() { return form_; }
     Form1View &view() { return view_; }
+    LocalHallOfFame &hall() { return hall_; }
 
 private:
     QtSettingsStore settings_;
@@ -37,6 +39,7 @@ private:
     BuildDevelopmentMode development_;
     Services services_;
     Form1 form_;
+    LocalHallOfFame hall_{form_, services_};
     MainCommands commands_;
     Form1View view_;
     MainMenuView *menus_; // owned by the view

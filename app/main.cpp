@@ -1,4 +1,5 @@
 #include "app/game_program.h"
+#include "app/secondary_windows.h"
 #include "platform/qt_host.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[]) {
     QtHost host;
     GameProgram program(host);
     host.setOwner(&program.view());
+    registerSecondaryWindows(host, program.form(), program.hall());
     program.start();
     return app.exec();
 }
