@@ -1,7 +1,8 @@
 #include "app/game_program.h"
 
 GameProgram::GameProgram(Host &host)
-    : services_{settings_, clock_, random_, sound_, host}, form_(services_), view_(form_, clock_) {
+    : services_{settings_, clock_, random_, sound_, host, web_, browser_, development_}, form_(services_),
+      view_(form_, clock_) {
     clock_.setAfterTick([this] { view_.refresh(); });
 }
 

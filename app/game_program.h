@@ -2,9 +2,12 @@
 
 #include "game/form1.h"
 #include "game/form1_view.h"
+#include "platform/build_development_mode.h"
+#include "platform/desktop_browser.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
+#include "platform/qt_web_client.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 
@@ -27,6 +30,9 @@ private:
     QtClock clock_;
     StdRandom random_ = StdRandom::fromTime();
     QtSoundPlayer sound_;
+    QtWebClient web_;
+    DesktopBrowser browser_;
+    BuildDevelopmentMode development_;
     Services services_;
     Form1 form_;
     Form1View view_;
