@@ -1,5 +1,5 @@
 #include "app/game_program.h"
-#include "app/speed_help_windows.h"
+#include "app/secondary_windows.h"
 #include "platform/qt_host.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ int main(int argc, char *argv[]) {
     QtHost host;
     GameProgram program(host);
     host.setOwner(&program.view());
-    registerSpeedAndHelpWindows(host, program.form());
+    registerSecondaryWindows(host, program.form());
     program.start();
     return app.exec();
 }

@@ -69,6 +69,7 @@ std::vector<Picture> buildCatalog() {
     add("Inv_imgPuc", 32, 32, 1);
     add("Inv_imgBzz", 128, 32, 4);
     add("Inv_imgLife", 18, 18, 1);
+    add("Inv_background", 504, 324, 1);
 
     // The greeting sequence and the About window's strip.
     for (int step = 0; step <= 4; ++step)

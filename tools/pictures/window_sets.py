@@ -3,6 +3,7 @@ mini-game (hawks against a chicken in a flying saucer), the five pictures of the
 greeting and the About window's strip."""
 
 import math
+import random
 
 from chicken import BREEDS, Pose, chicken, mini, sparkle, star_points, walk
 from font import lettering, text_width
@@ -108,6 +109,40 @@ def crash(k):
     return draw
 
 
+def evening_field(defs):
+    """The mini-game's field, 504 x 324: an evening sky over the farm's hills,
+    with a strip of meadow at the bottom where the ship flies and hawks land."""
+    rng = random.Random(504324)
+    sky = defs.linear([(0, "#1e2a5e"), (0.55, "#3c5aa8"), (0.85, "#9ab4e4"), (1, "#f4c89a")])
+    out = rect(0, 0, 504, 324, fill=sky)
+    for _ in range(70):
+        x, y = rng.uniform(0, 504), rng.uniform(24, 190)
+        out += circle(x, y, rng.choice((0.6, 0.8, 1.1)), fill="#ffffff", opacity=round(rng.uniform(0.35, 0.9), 2))
+    for x, y in ((60, 70), (300, 48), (440, 150)):
+        out += sparkle(x, y, 3.2, "#fff7d0")
+    out += (circle(420, 78, 26, fill="#fff3c4", opacity=0.18) + circle(420, 78, 18, fill="#fff7dc")
+            + circle(413, 73, 3, fill="#ece0b4") + circle(426, 86, 2.2, fill="#ece0b4"))
+    for cx, cy, w in ((120, 150, 60), (330, 122, 46)):
+        out += ellipse(cx, cy, w, 7, fill="#c8d4f4", opacity=0.35) + ellipse(cx + w / 3, cy - 5, w / 2, 6,
+                                                                             fill="#c8d4f4", opacity=0.3)
+    far = defs.linear([(0, "#4a6a8a"), (1, "#36526e")])
+    near = defs.linear([(0, "#3f7a4a"), (1, "#2c5c36")])
+    out += path("M0,262 C70,236 150,242 220,256 C300,232 400,230 504,250 L504,324 L0,324 Z", fill=far)
+    barn = (outlined("M60,262 L60,238 L74,226 L88,238 L88,262 Z", "#8a3a2e", "#3a1a12", 0.8)
+            + rect(70, 248, 8, 14, fill="#3a1a12") + path("M64,242 L84,242", stroke="#f4e6c8", stroke_width=0.8))
+    silo = rect(92, 232, 10, 30, 2, fill="#9aa0a8", stroke="#3a3f48", stroke_width=0.8) + ellipse(97, 232, 5, 3,
+                                                                                                 fill="#b8bec8")
+    out += barn + silo
+    out += path("M0,288 C90,276 170,280 260,286 C340,276 430,276 504,284 L504,324 L0,324 Z", fill=near)
+    for _ in range(60):
+        x = rng.uniform(0, 504)
+        y = rng.uniform(298, 322)
+        out += path(f"M{num(x - 2)},{num(y)} L{num(x - 3)},{num(y - 4)} M{num(x)},{num(y)} L{num(x)},{num(y - 5)}"
+                    f" M{num(x + 2)},{num(y)} L{num(x + 3)},{num(y - 4)}", stroke="#5fae45", stroke_width=1,
+                    stroke_linecap="round")
+    return out
+
+
 # ------------------------------------------------------------------ greeting
 
 def yard(defs):
@@ -155,6 +190,7 @@ def pictures():
     yield "Inv_imgStoj", 32, 32, [dazed_hawk(k) for k in range(4)]
     yield "Inv_imgPuc", 32, 32, [lambda defs: saucer(defs)]
     yield "Inv_imgBzz", 32, 32, [crash(k) for k in range(4)]
+    yield "Inv_background", 504, 324, [evening_field]
     yield "Inv_imgLife", 18, 18, [lambda defs: group(saucer(defs), transform="translate(0,-1) scale(0.5625)")]
     for step in range(5):
         yield f"Gang_{step}", 300, 215, [greeting(step)]

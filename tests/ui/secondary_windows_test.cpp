@@ -1,4 +1,4 @@
-#include "app/speed_help_windows.h"
+#include "app/secondary_windows.h"
 #include "platform/qt_host.h"
 #include "support/game_fixture.h"
 
@@ -9,11 +9,11 @@
 namespace {
 
 // The windows as the menu opens them: through the host, modal, built on the way.
-class SpeedHelpWindowsTest : public GameFixture {
+class SecondaryWindowsTest : public GameFixture {
 protected:
     void SetUp() override {
         load();
-        registerSpeedAndHelpWindows(qtHost, *form);
+        registerSecondaryWindows(qtHost, *form);
     }
     // Opens a window and, once it shows, looks at it and closes it.
     QString openAndClose(Host::Window window) {
@@ -31,7 +31,7 @@ protected:
     QtHost qtHost;
 };
 
-TEST_F(SpeedHelpWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
+TEST_F(SecondaryWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
     EXPECT_EQ(openAndClose(Host::Window::Help), "  Help");
     EXPECT_EQ(openAndClose(Host::Window::Speed), "  Animation Speed");
     form->language = lang::Serbian;
@@ -39,7 +39,7 @@ TEST_F(SpeedHelpWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
     EXPECT_EQ(openAndClose(Host::Window::Speed), "  Brzina prikazivanja");
 }
 
-TEST_F(SpeedHelpWindowsTest, TheSpeedWindowStoresItsValuesWhenItsCloseBoxClosesIt) {
+TEST_F(SecondaryWindowsTest, TheSpeedWindowStoresItsValuesWhenItsCloseBoxClosesIt) {
     form->Timer1->setInterval(300);
     openAndClose(Host::Window::Speed);
     EXPECT_EQ(settings.values.value("Settings/Timer1"), "300");

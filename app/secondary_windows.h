@@ -1,0 +1,8 @@
+#pragma once
+
+class Form1;
+class QtHost;
+
+// Tells the host how each secondary window opens over the main window.
+// Each is built when it opens and gone when it closes.
+void registerSecondaryWindows(QtHost &host, Form1 &form);

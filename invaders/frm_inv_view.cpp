@@ -1,0 +1,138 @@
+#include "invaders/frm_inv_view.h"
+
+#include "assets/picture_catalog.h"
+#include "game/form1.h"
+#include "invaders/frm_inv.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kGrey(0xc0, 0xc0, 0xc0); // the field's colour under its picture
+
+std::vector<const Panel *> inDrawingOrder(std::vector<const Panel *> panels) {
+    std::stable_sort(panels.begin(), panels.end(), [](const Panel *a, const Panel *b) { return a->z < b->z; });
+    return panels;
+}
+
+// A panel shows only while it and its parents are visible.
+bool shown(const Panel *panel) {
+    for (const Panel *p = panel; p; p = p->parent)
+        if (!p->visible)
+            return false;
+    return true;
+}
+
+} // namespace
+
+frmInvView::frmInvView(frmInv &form, Clock &clock, QWidget *owner)
+    : QDialog(owner), form_(form), panels_(inDrawingOrder(form.panels())), animator_(clock, panels_) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(form.clientSize());
+    setMouseTracking(true);
+    setCursor(Qt::BlankCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    animator_.setFrameChanged([this](const Panel *panel) { update(panel->screenGeometry()); });
+}
+
+void frmInvView::open(Form1 &main, QWidget *owner) {
+    frmInv form(main, main.services());
+    frmInvView view(form, main.services().clock, owner);
+    form.setChanged([&view] { view.refresh(); });
+    form.Form_Load();
+    view.refresh();
+    view.exec();
+    form.Form_Unload();
+}
+
+frmInvView::Look frmInvView::lookOf(const Panel *panel) const {
+    return Look{panel->picture.name, animator_.frameOf(panel), shown(panel), panel->screenGeometry(), panel->caption};
+}
+
+void frmInvView::refresh() {
+    if (windowTitle() != form_.caption)
+        setWindowTitle(form_.caption);
+    animator_.sync();
+    for (const Panel *panel : panels_) {
+        const Look now = lookOf(panel);
+        const auto it = painted_.constFind(panel);
+        if (it != painted_.constEnd() && *it == now)
+            continue;
+        if (it != painted_.constEnd() && it->visible)
+            update(it->geometry);
+        if (now.visible)
+            update(now.geometry);
+        painted_.insert(panel, now);
+    }
+}
+
+void frmInvView::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), kGrey);
+    const QPixmap field = renderer_.strip(pictures::byName(QStringLiteral("Inv_background")), devicePixelRatioF());
+    if (!field.isNull())
+        painter.drawPixmap(0, 0, field);
+    for (const Panel *panel : panels_) {
+        if (!shown(panel) || !event->region().intersects(panel->screenGeometry()))
+            continue;
+        if (panel == &form_.Picture1)
+            paintBar(painter);
+        else if (panel == &form_.Shape1)
+            paintShot(painter);
+        else
+            paintPanel(painter, panel);
+    }
+}
+
+void frmInvView::paintPanel(QPainter &painter, const Panel *panel) {
+    if (panel->picture.isNull())
+        return;
+    const QRect area = panel->screenGeometry();
+    const QSize size = panel->picture.frameSize();
+    const QPoint topLeft =
+        area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    painter.drawPixmap(topLeft, renderer_.frame(panel->picture, animator_.frameOf(panel), devicePixelRatioF()));
+}
+
+// The top bar: the level on the left, the lives (panels of their own) on the right.
+void frmInvView::paintBar(QPainter &painter) {
+    const QRect bar = form_.Picture1.screenGeometry();
+    QLinearGradient shade(bar.topLeft(), bar.bottomLeft());
+    shade.setColorAt(0, QColor(0x3a, 0x2a, 0x5c, 230));
+    shade.setColorAt(1, QColor(0x1c, 0x14, 0x30, 230));
+    painter.fillRect(bar, shade);
+    painter.setPen(QColor(0xff, 0xe1, 0x5a, 160));
+    painter.drawLine(bar.bottomLeft(), bar.bottomRight());
+    QFont font = painter.font();
+    font.setBold(form_.Picture1.bold);
+    font.setPixelSize(15);
+    painter.setFont(font);
+    painter.setPen(QColor(0xff, 0xf4, 0xc8));
+    painter.drawText(bar, Qt::AlignLeft | Qt::AlignVCenter, form_.Picture1.caption);
+}
+
+// The shot: a glowing egg-yolk bolt.
+void frmInvView::paintShot(QPainter &painter) {
+    const QRect shot = form_.Shape1.screenGeometry();
+    QLinearGradient glow(shot.topLeft(), shot.bottomLeft());
+    glow.setColorAt(0, QColor(0xff, 0xfb, 0xd0));
+    glow.setColorAt(1, QColor(0xff, 0x9a, 0x1f));
+    painter.fillRect(shot, glow);
+}
+
+void frmInvView::mousePressEvent(QMouseEvent *event) {
+    const QPoint pos = event->position().toPoint();
+    form_.Form_MouseDown(pos.x(), pos.y());
+    refresh();
+}
+
+void frmInvView::mouseMoveEvent(QMouseEvent *event) {
+    form_.Form_MouseMove(event->position().toPoint().x());
+    refresh();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/frame_animator.h"
+#include "platform/strip_renderer.h"
+
+#include <QDialog>
+#include <QHash>
+
+class Clock;
+class Form1;
+class frmInv;
+
+// The mini-game's window: a fixed client area that paints the core's panels
+// and passes the mouse on. The ship follows the pointer, so the pointer itself
+// is hidden over the field.
+class frmInvView : public QDialog {
+    Q_OBJECT
+public:
+    frmInvView(frmInv &form, Clock &clock, QWidget *owner = nullptr);
+
+    // Opens the mini-game modally over the main window and waits until the
+    // player closes it; nothing of it stays behind.
+    static void open(Form1 &main, QWidget *owner);
+
+    // Repaints what the core changed since the last call.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    // What a panel looked like when last painted.
+    struct Look {
+        QString picture;
+        int frame = 0;
+        bool visible = false;
+        QRect geometry;
+        QString caption;
+        bool operator==(const Look &) const = default;
+    };
+    Look lookOf(const Panel *panel) const;
+    void paintPanel(QPainter &painter, const Panel *panel);
+    void paintBar(QPainter &painter);
+    void paintShot(QPainter &painter);
+
+    frmInv &form_;
+    std::vector<const Panel *> panels_; // in drawing order, back to front
+    FrameAnimator animator_;
+    StripRenderer renderer_;
+    QHash<const Panel *, Look> painted_;
+};

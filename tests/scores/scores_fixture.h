@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/development_mode.h"
+#include "platform/web_client.h"
+#include "platform/web_site.h"
+#include "scores/high_score_window.h"
+#include "scores/info_window.h"
+#include "scores/local_hall_of_fame.h"
+#include "support/game_fixture.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Remembers every request; the test answers them.
+class RecordingWebClient : public WebClient {
+public:
+    void get(const QString &address, Done done) override { requests.push_back({address, std::move(done)}); }
+    struct Request {
+        QString address;
+        Done done;
+    };
+    std::vector<Request> requests;
+
+    void answer(size_t index, const QString &body) { requests.at(index).done(Reply{true, 200, QString(), body}); }
+    void fail(size_t index, int code, const QString &description) {
+        requests.at(index).done(Reply{false, code, description, QString()});
+    }
+};
+
+class SettableDevelopmentMode : public DevelopmentMode {
+public:
+    bool RunsCompiled() const override { return compiled; }
+    bool compiled = true;
+};
+
+// A loaded game with the hall of fame attached. The host opens the
+// high-score window's core while the test's `whileOpen` runs, then closes it;
+// it records what every result window showed.
+class ScoresFixture : public LoadedGameFixture {
+protected:
+    RecordingWebClient web;
+    SettableDevelopmentMode development;
+    LocalHallOfFame hall{*form, services};
+    std::unique_ptr<frmHighScore> window;
+    std::function<void(frmHighScore &)> whileOpen;
+    std::vector<QString> results; // Label1 of each result window
+
+    void SetUp() override {
+        LoadedGameFixture::SetUp();
+        settings.write(web_site::kSection, web_site::kKey, QStringLiteral("http://scores.example.org:8080"));
+        form->setHallOfFame(&hall);
+        host.onShowModal = [this](Host::Window which) {
+            if (which == Host::Window::HighScore)
+                runHighScoreWindow();
+            else if (which == Host::Window::Info)
+                results.push_back(shownResult());
+        };
+    }
+    void TearDown() override {
+        form->setHallOfFame(nullptr);
+        LoadedGameFixture::TearDown();
+    }
+
+    std::unique_ptr<frmHighScore> openWindow() {
+        auto opened = std::make_unique<frmHighScore>(*form, services, web, development, hall.webState());
+        opened->Form_Load();
+        return opened;
+    }
+    void runHighScoreWindow() {
+        window = openWindow();
+        if (whileOpen)
+            whileOpen(*window);
+        window->Form_Unload();
+        window.reset();
+    }
+    QString shownResult() {
+        frmInfo info(form->language, hall.webState());
+        info.Form_Load();
+        return info.Label1;
+    }
+
+    void setTable(std::array<double, kHallRanks> scores) {
+        form->hofScore = scores;
+        for (int r = 0; r < kHallRanks; ++r) {
+            form->hofName[r] = QStringLiteral("n%1").arg(r);
+            form->hofGame[r] = 1000 + r;
+        }
+    }
+};

@@ -1,0 +1,62 @@
+#include "game/sounds.h"
+#include "platform/browser.h"
+#include "support/game_fixture.h"
+#include "windows/frm_about.h"
+#include "windows/frm_about_view.h"
+#include "windows/frm_gang.h"
+#include "windows/frm_gang_view.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class GreetingViewTest : public GameFixture {
+protected:
+    void SetUp() override {
+        gang.Form_Load();
+        view.show();
+    }
+    frmGang gang{services};
+    frmGangView view{gang};
+};
+
+TEST_F(GreetingViewTest, IsAsLargeAsItsPicturesAndClosesOnAKeyWithTheClosingSound) {
+    EXPECT_EQ(view.size(), QSize(300, 215));
+    EXPECT_EQ(view.windowTitle(), "        Hi !");
+    QTest::keyClick(&view, Qt::Key_Shift);
+    EXPECT_TRUE(view.isVisible()) << "a modifier alone is no key";
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{sounds::StartTune, sounds::Click}));
+}
+
+TEST_F(GreetingViewTest, ClosesOnAClickAndOnTheCloseBoxOnce) {
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(view.isVisible());
+    view.close();
+    EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{sounds::StartTune, sounds::Click}));
+}
+
+class RecordingBrowser : public Browser {
+public:
+    void open(const QString &address) override { opened.push_back(address); }
+    std::vector<QString> opened;
+};
+
+class AboutViewTest : public GameFixture {};
+
+TEST_F(AboutViewTest, TheButtonOpensTheHomePage) {
+    load();
+    RecordingBrowser browser;
+    frmAbout about(*form, services, browser);
+    about.Form_Load();
+    frmAboutView view(about, clock);
+    view.show();
+    EXPECT_EQ(view.windowTitle(), form->caption);
+    EXPECT_EQ(view.homeButton()->text(), "zandrel.example.com");
+    QTest::mouseClick(view.homeButton(), Qt::LeftButton);
+    EXPECT_EQ(browser.opened, std::vector<QString>{"http://zandrel.example.com"});
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The version the program was built as: the project's version in CMake.
+struct BuildVersion {
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+
+    // major.minor.revision in decimal, without leading zeros.
+    QString text() const;
+};
+
+BuildVersion buildVersion();

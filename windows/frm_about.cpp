@@ -1,0 +1,50 @@
+#include "windows/frm_about.h"
+
+#include "assets/picture_catalog.h"
+#include "game/form1.h"
+#include "platform/browser.h"
+#include "platform/web_site.h"
+
+namespace {
+
+// 4200 x 1995 twips at 15 to the pixel.
+constexpr QSize kClientArea{280, 133};
+// A 675-twip square panel holding 36-pixel frames.
+constexpr QRect kStripArea{0, 0, 45, 45};
+constexpr int kStripFrameDelay = 150;
+
+} // namespace
+
+frmAbout::frmAbout(const Form1 &main, const Services &services, Browser &browser, BuildVersion version)
+    : main_(main), services_(services), browser_(browser), version_(version) {
+    im.show(pictures::byName(QStringLiteral("About_im")));
+    im.geometry = kStripArea;
+    im.animated = true;
+    im.frameDelay = kStripFrameDelay;
+    im.visible = true;
+}
+
+QSize frmAbout::clientSize() const { return kClientArea; }
+
+QString frmAbout::namePart(int16_t language) {
+    switch (language) {
+    case lang::English:
+        return QStringLiteral("Zandrel Redid   ");
+    case lang::Serbian:
+        return QStringLiteral("M i r b e k i   ");
+    default:
+        return {};
+    }
+}
+
+void frmAbout::Form_Load() {
+    background = pictures::byName(QStringLiteral("background"));
+    caption = main_.caption;
+    SSCommand1 = web_site::host(services_.settings);
+    const QString name = namePart(main_.language);
+    if (name.isEmpty())
+        return;
+    Label1 = name + version_.text();
+}
+
+void frmAbout::SSCommand1_Click() { browser_.open(web_site::base(services_.settings)); }

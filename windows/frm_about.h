@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/panel.h"
+#include "platform/services.h"
+#include "windows/build_version.h"
+
+#include <QSize>
+#include <QString>
+
+class Browser;
+class Form1;
+
+// The About window: the program's name and version, its makers and a button
+// to the web site's home page. Caption and background come from the main
+// window when it opens.
+class frmAbout {
+public:
+    frmAbout(const Form1 &main, const Services &services, Browser &browser, BuildVersion version = buildVersion());
+
+    void Form_Load();
+    void SSCommand1_Click();
+
+    QSize clientSize() const;
+
+    // What the window shows.
+    QString caption;
+    Picture background;
+    Panel im;       // the animated strip at the top left
+    QString Label1; // name and version
+    const QString Label3 = QStringLiteral("Graphics: Brosk");
+    QString SSCommand1; // the button's caption: the web site's host name
+
+    // The name part of Label1 by language; empty for an unknown language.
+    static QString namePart(int16_t language);
+
+private:
+    const Form1 &main_;
+    const Services &services_;
+    Browser &browser_;
+    BuildVersion version_;
+};

@@ -1,0 +1,66 @@
+#include "windows/frm_about_view.h"
+
+#include "game/form1.h"
+#include "windows/frm_about.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// 2415 x 390 twips, centred near the bottom.
+constexpr QSize kButtonSize{161, 26};
+constexpr int kButtonBottomGap = 12;
+constexpr QRect kNameArea{0, 14, 280, 30};
+constexpr QRect kMakersArea{0, 50, 280, 20};
+
+} // namespace
+
+frmAboutView::frmAboutView(frmAbout &form, Clock &clock, QWidget *owner)
+    : QDialog(owner), form_(form), animator_(clock, {&form.im}), button_(new QPushButton(this)) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(form.caption);
+    setFixedSize(form.clientSize());
+    button_->setText(form.SSCommand1);
+    button_->setGeometry(QRect(
+        QPoint((width() - kButtonSize.width()) / 2, height() - kButtonSize.height() - kButtonBottomGap), kButtonSize));
+    button_->setAutoDefault(false);
+    connect(button_, &QPushButton::clicked, this, [this] { form_.SSCommand1_Click(); });
+    animator_.setFrameChanged([this](const Panel *panel) { update(panel->screenGeometry()); });
+    animator_.sync();
+}
+
+void frmAboutView::open(const Form1 &main, Browser &browser, QWidget *owner) {
+    frmAbout form(main, main.services(), browser);
+    form.Form_Load();
+    frmAboutView view(form, main.services().clock, owner);
+    view.exec();
+}
+
+void frmAboutView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QPixmap background = renderer_.strip(form_.background, devicePixelRatioF());
+    if (background.isNull())
+        painter.fillRect(rect(), palette().window());
+    else
+        painter.drawPixmap(0, 0, background);
+
+    const Panel &im = form_.im;
+    const QSize frame = im.picture.frameSize();
+    painter.drawPixmap(im.geometry.topLeft() + QPoint((im.geometry.width() - frame.width()) / 2,
+                                                      (im.geometry.height() - frame.height()) / 2),
+                       renderer_.frame(im.picture, animator_.frameOf(&im), devicePixelRatioF()));
+
+    QFont name(QStringLiteral("MS Sans Serif"));
+    name.setPointSizeF(12);
+    name.setBold(true);
+    painter.setFont(name);
+    painter.setPen(Qt::black);
+    painter.drawText(kNameArea, Qt::AlignCenter, form_.Label1);
+
+    QFont makers = name;
+    makers.setPointSizeF(8.25);
+    painter.setFont(makers);
+    painter.drawText(kMakersArea, Qt::AlignCenter, form_.Label3);
+}

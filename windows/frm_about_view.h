@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/frame_animator.h"
+#include "platform/strip_renderer.h"
+
+#include <QDialog>
+
+class Browser;
+class Clock;
+class Form1;
+class frmAbout;
+class QPushButton;
+
+// The About window: the main window's background behind the name and version,
+// the makers and the button to the home page.
+class frmAboutView : public QDialog {
+    Q_OBJECT
+public:
+    frmAboutView(frmAbout &form, Clock &clock, QWidget *owner = nullptr);
+
+    // Opens the About window modally over the main window and waits until it closes.
+    static void open(const Form1 &main, Browser &browser, QWidget *owner);
+
+    QPushButton *homeButton() const { return button_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    frmAbout &form_;
+    FrameAnimator animator_;
+    StripRenderer renderer_;
+    QPushButton *button_;
+};

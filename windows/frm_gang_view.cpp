@@ -1,0 +1,63 @@
+#include "windows/frm_gang_view.h"
+
+#include "windows/frm_gang.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+frmGangView::frmGangView(frmGang &form, QWidget *owner) : QDialog(owner), form_(form) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(form.caption);
+    setFixedSize(form.clientSize());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    form_.setCloseRequested([this] { done(Accepted); });
+    form_.setChanged([this] { refresh(); });
+}
+
+void frmGangView::open(const Services &services, QWidget *owner) {
+    frmGang form(services);
+    frmGangView view(form, owner);
+    form.Form_Load();
+    view.refresh();
+    view.exec();
+}
+
+void frmGangView::refresh() {
+    if (form_.background.name != shown_) {
+        shown_ = form_.background.name;
+        update();
+    }
+}
+
+// Every way of closing (a click, a key, the close box, Escape) passes here.
+void frmGangView::done(int result) {
+    form_.Form_Unload();
+    QDialog::done(result);
+}
+
+void frmGangView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QPixmap picture = renderer_.strip(form_.background, devicePixelRatioF());
+    if (picture.isNull())
+        painter.fillRect(rect(), palette().window());
+    else
+        painter.drawPixmap(0, 0, picture);
+}
+
+void frmGangView::mousePressEvent(QMouseEvent *) { form_.Form_Click(); }
+
+void frmGangView::keyPressEvent(QKeyEvent *event) {
+    // A modifier alone is no key press yet: Alt on its way to Alt+Tab, say.
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        QDialog::keyPressEvent(event);
+        return;
+    default:
+        form_.Form_KeyPress();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/strip_renderer.h"
+
+#include <QDialog>
+
+class frmGang;
+struct Services;
+
+// The greeting's window: exactly as large as its pictures, showing the one
+// the core has up; a click or a key closes it.
+class frmGangView : public QDialog {
+    Q_OBJECT
+public:
+    frmGangView(frmGang &form, QWidget *owner = nullptr);
+
+    // Opens the greeting modally over the main window and waits until it closes.
+    static void open(const Services &services, QWidget *owner);
+
+    void refresh();
+    void done(int result) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    frmGang &form_;
+    StripRenderer renderer_;
+    QString shown_;
+};
