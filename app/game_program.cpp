@@ -3,6 +3,7 @@
 GameProgram::GameProgram(Host &host)
     : services_{settings_, clock_, random_, sound_, host, web_, browser_, development_}, form_(services_),
       view_(form_, clock_) {
+    form_.setHallOfFame(&hall_);
     clock_.setAfterTick([this] { view_.refresh(); });
 }
 

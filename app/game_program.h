@@ -10,6 +10,7 @@
 #include "platform/qt_web_client.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "scores/local_hall_of_fame.h"
 
 class Host;
 
@@ -24,6 +25,7 @@ public:
 
     Form1 &form() { return form_; }
     Form1View &view() { return view_; }
+    LocalHallOfFame &hall() { return hall_; }
 
 private:
     QtSettingsStore settings_;
@@ -35,5 +37,6 @@ private:
     BuildDevelopmentMode development_;
     Services services_;
     Form1 form_;
+    LocalHallOfFame hall_{form_, services_};
     Form1View view_;
 };

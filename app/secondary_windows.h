@@ -1,8 +1,9 @@
 #pragma once
 
 class Form1;
+class LocalHallOfFame;
 class QtHost;
 
 // Tells the host how each secondary window opens over the main window.
 // Each is built when it opens and gone when it closes.
-void registerSecondaryWindows(QtHost &host, Form1 &form);
+void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall);

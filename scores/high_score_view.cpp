@@ -21,6 +21,19 @@ QPushButton *plainButton(QWidget *parent) {
     return button;
 }
 
+// A caption longer than its button (the Serbian one, say) gets a smaller font
+// rather than losing its ends.
+void fitCaption(QPushButton *button, const QString &caption, const QFont &font) {
+    constexpr int kPadding = 12;
+    constexpr qreal kSmallest = 6;
+    QFont fitted = font;
+    while (QFontMetricsF(fitted).horizontalAdvance(caption) > button->width() - kPadding &&
+           fitted.pointSizeF() > kSmallest)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    button->setFont(fitted);
+    button->setText(caption);
+}
+
 Qt::Alignment alignmentOf(Panel::Align align) {
     switch (align) {
     case Panel::Align::Left:
@@ -102,7 +115,8 @@ void HighScoreView::refresh() {
         text2_->setPlainText(reply.text);
     for (auto [button, panel] : {std::pair{send_, &core_.cmdSend}, std::pair{close_, &core_.cmdClose}}) {
         button->setGeometry(panel->geometry);
-        button->setText(panel->caption);
+        if (button->text() != panel->caption)
+            fitCaption(button, panel->caption, font());
         button->setVisible(panel->visible);
     }
     const bool pulsing = core_.cmdSend.captionEffect != caption_effect::None;

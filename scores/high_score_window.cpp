@@ -30,11 +30,10 @@ constexpr uint32_t kInk = 0xff000000;
 
 } // namespace
 
-frmHighScore::frmHighScore(GameState &game, const Services &services, WebClient &web,
-                           const DevelopmentMode &development, WebState &webState)
-    : publication(game, services, web, webState, cmdSend, Text2.text,
+frmHighScore::frmHighScore(GameState &game, const Services &services, WebState &webState)
+    : publication(game, services, webState, cmdSend, Text2.text,
                   [&services] { services.host.showModal(Host::Window::Info); }),
-      game_(game), services_(services), development_(development) {
+      game_(game), services_(services) {
     Text1.maxLength = kNameLength;
     Text2.geometry = kReplyBox;
 }
@@ -144,7 +143,7 @@ void frmHighScore::Form_Unload() {
 }
 
 void frmHighScore::Form_KeyUp(int keyCode) {
-    if (development_.RunsCompiled())
+    if (services_.development.RunsCompiled())
         return;
     if (keyCode == kKeyShowReply)
         Text2.visible = true;

@@ -11,8 +11,6 @@
 #include <array>
 #include <vector>
 
-class DevelopmentMode;
-class WebClient;
 struct Services;
 struct WebState;
 
@@ -28,8 +26,7 @@ public:
     static constexpr int kKeyHideReply = 87; // W
     static constexpr int kNameLength = 24;
 
-    frmHighScore(GameState &game, const Services &services, WebClient &web, const DevelopmentMode &development,
-                 WebState &webState);
+    frmHighScore(GameState &game, const Services &services, WebState &webState);
 
     void Form_Load();
     void cmdSend_Click();
@@ -68,5 +65,4 @@ private:
 
     GameState &game_;
     const Services &services_;
-    const DevelopmentMode &development_;
 };

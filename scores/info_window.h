@@ -17,7 +17,7 @@ public:
 
     const QString caption = QStringLiteral("   Info");
     QString Label1;
-    QString cmdCloseCaption;
+    QString cmdCloseCaption = QStringLiteral("Close");
 
 private:
     int16_t language_;

@@ -8,11 +8,11 @@
 #include "scores/submission.h"
 #include "scores/web_state.h"
 
-Publication::Publication(GameState &game, const Services &services, WebClient &web, WebState &webState, Panel &cmdSend,
-                         QString &Text2, std::function<void()> showResult)
+Publication::Publication(GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
+                         std::function<void()> showResult)
     : Timer1(services.clock.createTimer(QStringLiteral("Timer1"), kTimeoutInterval)),
       Timer2(services.clock.createTimer(QStringLiteral("Timer2"), kReadDelay)), game_(game), services_(services),
-      web_(web), state_(webState), cmdSend_(cmdSend), Text2_(Text2), showResult_(std::move(showResult)) {
+      state_(webState), cmdSend_(cmdSend), Text2_(Text2), showResult_(std::move(showResult)) {
     Timer1->setHandler([this] { Timer1_Timer(); });
     Timer2->setHandler([this] { Timer2_Timer(); });
 }
@@ -34,7 +34,7 @@ void Publication::SendHS() {
     Text2_.clear();
     const uint32_t request = ++*current_;
     const std::weak_ptr<uint32_t> current = current_;
-    web_.get(address, [this, current, request](const WebClient::Reply &reply) {
+    services_.web.get(address, [this, current, request](const WebClient::Reply &reply) {
         const auto live = current.lock();
         if (live && *live == request)
             replied(reply);

@@ -31,8 +31,8 @@ public:
 
     // cmdSend is the window's send button, Text2 its box for the raw reply;
     // showResult opens the result window and returns once it closed.
-    Publication(GameState &game, const Services &services, WebClient &web, WebState &webState, Panel &cmdSend,
-                QString &Text2, std::function<void()> showResult);
+    Publication(GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
+                std::function<void()> showResult);
     ~Publication();
     Publication(const Publication &) = delete;
     Publication &operator=(const Publication &) = delete;
@@ -51,7 +51,6 @@ private:
 
     GameState &game_;
     const Services &services_;
-    WebClient &web_;
     WebState &state_;
     Panel &cmdSend_;
     QString &Text2_;

@@ -115,7 +115,7 @@ TEST_F(HighScoreWindowTest, TheReplyBoxKeysWorkOnlyInDevelopmentMode) {
     const auto w = openWindow();
     w->Form_KeyUp(frmHighScore::kKeyShowReply);
     EXPECT_FALSE(w->Text2.visible);
-    development.compiled = false;
+    development.on = true;
     w->Form_KeyUp('A');
     EXPECT_FALSE(w->Text2.visible);
     w->Form_KeyUp(frmHighScore::kKeyShowReply);

@@ -84,6 +84,18 @@ TEST_F(HallOfFameTest, LoadHallReadsTheStoredTableAndEmptiesABrokenOne) {
     EXPECT_EQ(settings.values[QStringLiteral("Game/wG25")], "12") << "the store keeps its values";
 }
 
+TEST_F(HallOfFameTest, TheMainWindowReadsTheStoredTableWhenItLoads) {
+    setTable({900, 800, 700, 600, 500, 400, 300, 200});
+    ASSERT_TRUE(hall.SaveHall());
+    const HallTable saved = HallTable::of(*form);
+    // The next run: a new main window with its hall of fame.
+    Form1 next(services);
+    LocalHallOfFame nextHall(next, services);
+    next.setHallOfFame(&nextHall);
+    next.Form_Load();
+    EXPECT_EQ(HallTable::of(next), saved);
+}
+
 TEST_F(HallOfFameTest, ARefusedSaveKeepsTheTableInMemory) {
     setTable({900, 800, 700, 600, 500, 400, 300, 200});
     settings.refuseWrites = true;

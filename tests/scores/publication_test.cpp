@@ -33,7 +33,7 @@ TEST_F(PublicationTest, TheReplyIsReadTwoAndAHalfSecondsAfterItCame) {
     EXPECT_EQ(web.requests[0].address, "http://scores.example.org:8080/getscore.asp?v=10000&n=n0&s=900&g=1000&l=eng");
 
     clock.advance(3 * kSecond);
-    web.answer(0, kPlaced7 + QStringLiteral("#obavestenjeeng# Hi#krajobavestenjeeng#"));
+    answer(0, kPlaced7 + QStringLiteral("#obavestenjeeng# Hi#krajobavestenjeeng#"));
     EXPECT_EQ(w->Text2.text, kPlaced7 + QStringLiteral("#obavestenjeeng# Hi#krajobavestenjeeng#"));
     EXPECT_TRUE(publication().Timer2->enabled());
     clock.advance(2499);
@@ -57,7 +57,7 @@ TEST_F(PublicationTest, SerbianSendsSrpAndConnectsInSerbian) {
     w->cmdSend_Click();
     EXPECT_EQ(w->cmdSend.caption, "Uspostavljanje veze sa scores.example.org");
     EXPECT_TRUE(web.requests.at(0).address.endsWith(QStringLiteral("&n=Anonymous&s=900&g=1000&l=srp")));
-    web.answer(0, QStringLiteral("sve u redu###vec je na listi"));
+    answer(0, QStringLiteral("sve u redu###vec je na listi"));
     clock.advance(2500);
     EXPECT_EQ(results, std::vector<QString>{"Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi."});
     EXPECT_EQ(w->cmdSend.caption, "Poslajite vas najbolji rezultat na web sajt Mirbeka");
@@ -82,7 +82,7 @@ TEST_F(PublicationTest, GivesUpAtTheSixtyFirstTickAndIgnoresALateReply) {
     EXPECT_FALSE(publication().sending);
     EXPECT_FALSE(publication().Timer1->enabled());
 
-    web.answer(0, kPlaced7);
+    answer(0, kPlaced7);
     clock.advance(10 * kSecond);
     EXPECT_EQ(results.size(), 1u) << "read no more";
     EXPECT_TRUE(w->Text2.text.isEmpty());
@@ -93,7 +93,7 @@ TEST_F(PublicationTest, AGiveUpWhileTheReplyWaitsToBeReadShowsOneResult) {
     state().timeoutTicks = 59;
     w->cmdSend_Click();
     clock.advance(kSecond);
-    web.answer(0, kPlaced7);
+    answer(0, kPlaced7);
     clock.advance(10 * kSecond);
     ASSERT_EQ(results.size(), 1u);
 }
@@ -101,7 +101,7 @@ TEST_F(PublicationTest, AGiveUpWhileTheReplyWaitsToBeReadShowsOneResult) {
 TEST_F(PublicationTest, TheNextPublicationGetsOnlyTheTicksLeft) {
     w->cmdSend_Click();
     clock.advance(10 * kSecond);
-    web.answer(0, kPlaced7);
+    answer(0, kPlaced7);
     clock.advance(2500);
     ASSERT_EQ(results.size(), 1u);
     ASSERT_EQ(state().timeoutTicks, 12);
@@ -121,11 +121,11 @@ TEST_F(PublicationTest, AReplyForAnEarlierRequestIsNotRead) {
     ASSERT_EQ(results.size(), 1u);
     w->cmdSend_Click();
     ASSERT_EQ(web.requests.size(), 2u);
-    web.answer(0, kPlaced7);
+    answer(0, kPlaced7);
     clock.advance(3 * kSecond);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(w->Text2.text.isEmpty());
-    web.answer(1, QStringLiteral("sve u redu###OK101"));
+    answer(1, QStringLiteral("sve u redu###OK101"));
     clock.advance(2500);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(state().replyOutcome, reply_outcome::NotInTheList);
@@ -133,7 +133,7 @@ TEST_F(PublicationTest, AReplyForAnEarlierRequestIsNotRead) {
 
 TEST_F(PublicationTest, AFailedRequestShowsItsError) {
     w->cmdSend_Click();
-    web.fail(0, 1, QStringLiteral("Connection refused"));
+    fail(0, 1, QStringLiteral("Connection refused"));
     clock.advance(2500);
     EXPECT_EQ(state().replyOutcome, reply_outcome::NoConnection);
     ASSERT_EQ(results.size(), 1u);
@@ -141,7 +141,7 @@ TEST_F(PublicationTest, AFailedRequestShowsItsError) {
                           "Check internet connection!\r\n\r\n\r\nErr: 1\r\nConnection refused");
 
     w->cmdSend_Click();
-    web.answer(1, QStringLiteral("sve u redu###info"));
+    answer(1, QStringLiteral("sve u redu###info"));
     clock.advance(2500);
     EXPECT_EQ(state().replyOutcome, reply_outcome::NoticeOnly);
     EXPECT_TRUE(state().errorCode.isEmpty()) << "an error is not carried into the next publication";
@@ -152,7 +152,7 @@ TEST_F(PublicationTest, AReplyAfterTheWindowClosedIsDropped) {
     w->cmdSend_Click();
     w->Form_Unload();
     w.reset();
-    web.answer(0, kPlaced7);
+    answer(0, kPlaced7);
     clock.advance(70 * kSecond);
     EXPECT_TRUE(results.empty());
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/development_mode.h"
-#include "platform/web_client.h"
 #include "platform/web_site.h"
 #include "scores/high_score_window.h"
 #include "scores/info_window.h"
@@ -12,35 +10,11 @@
 #include <memory>
 #include <vector>
 
-// Remembers every request; the test answers them.
-class RecordingWebClient : public WebClient {
-public:
-    void get(const QString &address, Done done) override { requests.push_back({address, std::move(done)}); }
-    struct Request {
-        QString address;
-        Done done;
-    };
-    std::vector<Request> requests;
-
-    void answer(size_t index, const QString &body) { requests.at(index).done(Reply{true, 200, QString(), body}); }
-    void fail(size_t index, int code, const QString &description) {
-        requests.at(index).done(Reply{false, code, description, QString()});
-    }
-};
-
-class SettableDevelopmentMode : public DevelopmentMode {
-public:
-    bool RunsCompiled() const override { return compiled; }
-    bool compiled = true;
-};
-
 // A loaded game with the hall of fame attached. The host opens the
 // high-score window's core while the test's `whileOpen` runs, then closes it;
 // it records what every result window showed.
 class ScoresFixture : public LoadedGameFixture {
 protected:
-    RecordingWebClient web;
-    SettableDevelopmentMode development;
     LocalHallOfFame hall{*form, services};
     std::unique_ptr<frmHighScore> window;
     std::function<void(frmHighScore &)> whileOpen;
@@ -63,7 +37,7 @@ protected:
     }
 
     std::unique_ptr<frmHighScore> openWindow() {
-        auto opened = std::make_unique<frmHighScore>(*form, services, web, development, hall.webState());
+        auto opened = std::make_unique<frmHighScore>(*form, services, hall.webState());
         opened->Form_Load();
         return opened;
     }
@@ -73,6 +47,13 @@ protected:
             whileOpen(*window);
         window->Form_Unload();
         window.reset();
+    }
+    // The web site answers request `index`, or the request fails.
+    void answer(size_t index, const QString &body) {
+        web.requests.at(index).done(WebClient::Reply{true, 200, QString(), body});
+    }
+    void fail(size_t index, int code, const QString &description) {
+        web.requests.at(index).done(WebClient::Reply{false, code, description, QString()});
     }
     QString shownResult() {
         frmInfo info(form->language, hall.webState());

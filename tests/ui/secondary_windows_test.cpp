@@ -1,5 +1,6 @@
 #include "app/secondary_windows.h"
 #include "platform/qt_host.h"
+#include "scores/local_hall_of_fame.h"
 #include "support/game_fixture.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ class SecondaryWindowsTest : public GameFixture {
 protected:
     void SetUp() override {
         load();
-        registerSecondaryWindows(qtHost, *form);
+        registerSecondaryWindows(qtHost, *form, hall);
     }
     // Opens a window and, once it shows, looks at it and closes it.
     QString openAndClose(Host::Window window) {
@@ -29,14 +30,18 @@ protected:
     }
 
     QtHost qtHost;
+    LocalHallOfFame hall{*form, services};
 };
 
 TEST_F(SecondaryWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
     EXPECT_EQ(openAndClose(Host::Window::Help), "  Help");
     EXPECT_EQ(openAndClose(Host::Window::Speed), "  Animation Speed");
+    EXPECT_EQ(openAndClose(Host::Window::HighScore), "  High Scores");
+    EXPECT_EQ(openAndClose(Host::Window::Info), "   Info");
     form->language = lang::Serbian;
     EXPECT_EQ(openAndClose(Host::Window::Help), "  Uputstvo");
     EXPECT_EQ(openAndClose(Host::Window::Speed), "  Brzina prikazivanja");
+    EXPECT_EQ(openAndClose(Host::Window::HighScore), "  Najbolji Rezultati");
 }
 
 TEST_F(SecondaryWindowsTest, TheSpeedWindowStoresItsValuesWhenItsCloseBoxClosesIt) {
