@@ -1,12 +1,37 @@
 #include "app/game_program.h"
 
+#include "commands/main_menu_view.h"
+#include "commands/typed_keys_filter.h"
+#include "game/form1_canvas_view.h"
+
+#include <QApplication>
+
 GameProgram::GameProgram(Host &host)
-    : services_{settings_, clock_, random_, sound_, host}, form_(services_), view_(form_, clock_) {
+    : services_{settings_, clock_, random_, sound_, host, web_, browser_, development_}, form_(services_),
+      commands_(form_), view_(form_, clock_) {
+    form_.setHallOfFame(&hall_);
     clock_.setAfterTick([this] { view_.refresh(); });
+
+    form_.setCommands(&commands_);
+    commands_.endProgram = [this] { view_.close(); };
+    commands_.repaint = [this] { view_.canvas()->repaint(); };
+    // After a command, a typed key or a click the window shows what changed,
+    // the captions of a new language included.
+    const auto update = [this] {
+        menus_->refresh();
+        view_.refresh();
+    };
+    menus_ = new MainMenuView(form_, commands_, view_, [this] { view_.refresh(); });
+    qApp->installEventFilter(new TypedKeysFilter(commands_, view_, update));
+    QObject::connect(view_.canvas(), &Form1Canvas::surfaceClicked, &view_, [this, update] {
+        commands_.Form_Click();
+        update();
+    });
 }
 
 void GameProgram::start() {
     form_.Form_Load();
+    menus_->refresh();
     view_.refresh();
     view_.show();
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "commands/main_commands.h"
 #include "game/form1.h"
 #include "game/form1_view.h"
+#include "platform/build_development_mode.h"
+#include "platform/desktop_browser.h"
 #include "platform/qt_clock.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
+#include "platform/qt_web_client.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "scores/local_hall_of_fame.h"
 
 class Host;
+class MainMenuView;
 
 // The game as a desktop program: the platform services, the main window's
 // core and its view, wired together. The host for dialogs is the caller's.
@@ -21,13 +27,20 @@ public:
 
     Form1 &form() { return form_; }
     Form1View &view() { return view_; }
+    LocalHallOfFame &hall() { return hall_; }
 
 private:
     QtSettingsStore settings_;
     QtClock clock_;
     StdRandom random_ = StdRandom::fromTime();
     QtSoundPlayer sound_;
+    QtWebClient web_;
+    DesktopBrowser browser_;
+    BuildDevelopmentMode development_;
     Services services_;
     Form1 form_;
+    LocalHallOfFame hall_{form_, services_};
+    MainCommands commands_;
     Form1View view_;
+    MainMenuView *menus_; // owned by the view
 };

@@ -14,7 +14,7 @@ int main(int argc, char *argv[]) {
     QtHost host;
     GameProgram program(host);
     host.setOwner(&program.view());
-    registerSecondaryWindows(host, program);
+    registerSecondaryWindows(host, program.form(), program.hall());
     program.start();
     return app.exec();
 }

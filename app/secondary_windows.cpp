@@ -1,12 +1,48 @@
 #include "app/secondary_windows.h"
 
-#include "app/game_program.h"
+#include "commands/help_window.h"
+#include "commands/help_window_view.h"
+#include "commands/speed_window.h"
+#include "commands/speed_window_view.h"
+#include "game/form1.h"
 #include "invaders/frm_inv_view.h"
 #include "platform/qt_host.h"
+#include "scores/high_score_view.h"
+#include "scores/high_score_window.h"
+#include "scores/info_view.h"
+#include "scores/info_window.h"
+#include "scores/local_hall_of_fame.h"
 #include "windows/frm_gang_view.h"
 
-void registerSecondaryWindows(QtHost &host, GameProgram &program) {
-    Form1 &form = program.form();
+#include <QApplication>
+
+void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) {
     host.registerWindow(Host::Window::Invaders, [&form](QWidget *owner) { frmInvView::open(form, owner); });
     host.registerWindow(Host::Window::Greeting, [&form](QWidget *owner) { frmGangView::open(form.services(), owner); });
+    host.registerWindow(Host::Window::Speed, [&form](QWidget *owner) {
+        frmSpeed speed(form.services(), form);
+        speed.Form_Load();
+        SpeedWindowView view(speed, form.services().clock, owner);
+        view.exec();
+    });
+    host.registerWindow(Host::Window::Help, [&form](QWidget *owner) {
+        FrmHelp help(form.services(), form);
+        help.Form_Load();
+        HelpWindowView view(help, form.services().clock, owner);
+        view.exec();
+    });
+    host.registerWindow(Host::Window::HighScore, [&form, &hall](QWidget *owner) {
+        frmHighScore highScore(form, form.services(), hall.webState());
+        highScore.Form_Load();
+        HighScoreView view(highScore, form.services().clock, owner);
+        view.exec();
+    });
+    host.registerWindow(Host::Window::Info, [&form, &hall](QWidget *owner) {
+        frmInfo info(form.language, hall.webState());
+        info.Form_Load();
+        // Over the high-score window that published, when it is open.
+        QWidget *modal = QApplication::activeModalWidget();
+        InfoView view(info, modal ? modal : owner);
+        view.exec();
+    });
 }

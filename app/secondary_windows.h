@@ -1,7 +1,9 @@
 #pragma once
 
-class GameProgram;
+class Form1;
+class LocalHallOfFame;
 class QtHost;
 
 // Tells the host how each secondary window opens over the main window.
-void registerSecondaryWindows(QtHost &host, GameProgram &program);
+// Each is built when it opens and gone when it closes.
+void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall);

@@ -16,7 +16,8 @@ std::optional<QString> BenchGame::Store::find(const QString &section, const QStr
 void BenchGame::Store::remove(const QString &section, const QString &key) { values_.remove(section + '/' + key); }
 
 BenchGame::BenchGame(uint64_t seed)
-    : random(seed), services_{settings_, clock, random, sound_, host_}, form_(std::make_unique<Form1>(services_)) {
+    : random(seed), services_{settings_, clock, random, sound_, host_, offline_, offline_, development_},
+      form_(std::make_unique<Form1>(services_)) {
     form_->Form_Load();
     clock.runUntil([this] { return !form_->flashRunning(); }, 10'000);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "game/form1.h"
+#include "platform/browser.h"
+#include "platform/build_development_mode.h"
 #include "platform/host.h"
 #include "platform/random_source.h"
 #include "platform/settings_store.h"
 #include "platform/sound.h"
 #include "platform/virtual_clock.h"
+#include "platform/web_client.h"
 
 #include <QMap>
 
@@ -46,10 +49,18 @@ private:
         }
         void showModal(Window) override {}
     };
+    // Offline: requests never answer and no page opens.
+    class Offline : public WebClient, public Browser {
+    public:
+        void get(const QString &, Done) override {}
+        void open(const QString &) override {}
+    };
 
     Store settings_;
     Silence sound_;
     AlwaysNo host_;
+    Offline offline_;
+    BuildDevelopmentMode development_;
     Services services_;
     std::unique_ptr<Form1> form_;
 };

@@ -26,7 +26,8 @@ trap 'kill "$game" 2>/dev/null || true; rm -rf "$home"' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name "Zandrel Redid" | head -n 1)
 sleep 2  # the first drop settles and the queue is revealed
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the client area
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT of the window
+Y=$((Y + HEIGHT - 500))  # the client area lies under the menu bar
 
 shot() { import -window root "$shots/$1.png"; }
 client() { convert "$shots/$1.png" -crop "640x500+$X+$Y" +repage "$shots/$1.ppm"; }
@@ -57,7 +58,7 @@ EOF
 
 press() {
     local cell=$1
-    xdotool mousemove --window "$window" $((cell % 10 * 40 + 37)) $((cell / 10 * 40 + 27)) click 1
+    xdotool mousemove $((X + cell % 10 * 40 + 37)) $((Y + cell / 10 * 40 + 27)) click 1
 }
 
 occupied() { awk -v limit=60 '$2 > limit { print $1 }' "$1"; }

@@ -1,5 +1,6 @@
 #include "game/form1.h"
 
+#include "game/hall_of_fame.h"
 #include "game/layout.h"
 #include "game/path_order.h"
 #include "platform/random_source.h"
@@ -72,7 +73,9 @@ void Form1::Form_Load() {
     layOutControls();
     picNaslov1.geometry.moveTo(picNaslov0.geometry.topLeft());
 
-    // The hall of fame is read and checked here, before anything else.
+    // The hall of fame is read and checked before anything else.
+    if (hallOfFame_)
+        hallOfFame_->LoadHall();
 
     Timer1->setInterval(readInterval(services_.settings, kWalkSpeed));
     Timer2->setInterval(readInterval(services_.settings, kDanceTime));
@@ -111,7 +114,10 @@ void Form1::Form_Load() {
 
     playSound(sounds::StartTune);
 
-    // Then the typed keywords are set up and the captions of the language applied.
+    if (commands_) {
+        commands_->LoadKeywords();
+        commands_->SetLanguage(language);
+    }
 }
 
 void Form1::readSettings() {

@@ -5,6 +5,7 @@
 #include "game/hall_of_fame.h"
 #include "game/sounds.h"
 #include "game/state.h"
+#include "game/window_commands.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 
@@ -81,6 +82,10 @@ public:
     void OfferHall();
     // The hall of fame that takes results; none means finished games are not offered.
     void setHallOfFame(HallOfFame *hall) { hallOfFame_ = hall; }
+    HallOfFame *hallOfFame() const { return hallOfFame_; }
+    // The commands of the window's menus and typed keywords, whose keyword
+    // table and captions the load sets up last; none leaves both alone.
+    void setCommands(WindowCommands *commands) { commands_ = commands; }
 
     // ---- Presses and the walk (play/press.cpp, play/walk.cpp) ----
     void Press(int cell, int button);
@@ -173,4 +178,5 @@ private:
     std::vector<Flash> flashes_;
     bool finishingFlash_ = false; // held while a finished flash runs what follows it
     HallOfFame *hallOfFame_ = nullptr;
+    WindowCommands *commands_ = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 int buttonCode(Qt::MouseButton button) {
@@ -144,6 +146,11 @@ int Form1Canvas::cellAt(QPoint pos) const {
     return -1;
 }
 
+bool Form1Canvas::onControl(QPoint pos) const {
+    return std::any_of(panels_.begin(), panels_.end(),
+                       [pos](const Panel *panel) { return panel->visible && panel->screenGeometry().contains(pos); });
+}
+
 int Form1Canvas::stockPictureAt(QPoint pos) const {
     for (int i = 0; i < 3; ++i) {
         if (form_.picTegla[i].visible && form_.picTegla[i].geometry.contains(pos))
@@ -163,6 +170,8 @@ void Form1Canvas::mousePressEvent(QMouseEvent *event) {
     if (cell >= 0 && button != 0)
         form_.Press(cell, button);
     redrawPressed_ = event->button() == Qt::LeftButton && onRedrawButton(pos);
+    if (event->button() == Qt::LeftButton && !onControl(pos))
+        emit surfaceClicked();
     refresh();
 }
 

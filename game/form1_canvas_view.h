@@ -21,6 +21,12 @@ public:
     void refresh();
     // Which board cell lies under a point of the client area; -1 for none.
     int cellAt(QPoint pos) const;
+    // Whether a control (a cell, a label, a picture) lies under the point.
+    bool onControl(QPoint pos) const;
+
+signals:
+    // A left click on the window's own surface, outside every control.
+    void surfaceClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

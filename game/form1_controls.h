@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/form1_menus.h"
 #include "platform/panel.h"
 
 #include <QString>
@@ -7,19 +8,9 @@
 #include <array>
 #include <vector>
 
-// The items of the Options menu, by role.
-namespace option {
-constexpr int AnimationSpeed = 0;
-constexpr int SoundEffects = 1;
-constexpr int Separator = 2;
-constexpr int Footprints = 3;
-constexpr int Show = 4; // the demonstration
-constexpr int Count = 5;
-} // namespace option
-
-// The panels, labels and menu check marks of the main window, as plain state
-// the window paints. Names are the controls' own.
-struct Form1Controls {
+// The panels, labels and menus of the main window, as plain state the window
+// paints. Names are the controls' own.
+struct Form1Controls : Form1Menus {
     QString caption;                // the window's caption, also the title of its message boxes
     std::array<Panel, 101> Polje{}; // 0..99 the cells; 100 the carried chicken (never shown)
     std::array<Panel, 3> NextP{};
@@ -36,8 +27,6 @@ struct Form1Controls {
     Panel picNaslov1;
     Panel imgLaze;
     Panel cmdTmp; // only takes the keyboard focus; lies outside the client area
-
-    std::array<MenuItem, option::Count> mnuOptions{}; // by option::
 
     // Every panel of the window in its designed drawing order (the carrier
     // included); `Panel::z` moves a panel before or behind the others.

@@ -72,9 +72,5 @@ void Form1::layOutControls() {
 
     place(cmdTmp, 78, 682, 39, 19, false);
 
-    mnuOptions[option::AnimationSpeed].caption = QStringLiteral("&Animation Speed");
-    mnuOptions[option::SoundEffects].caption = QStringLiteral("Sound &Fx");
-    mnuOptions[option::Footprints].caption = QStringLiteral("&Footprints");
-    mnuOptions[option::Footprints].checked = true;
-    mnuOptions[option::Show].caption = QStringLiteral("&Show");
+    design();
 }

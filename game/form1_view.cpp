@@ -4,6 +4,7 @@
 #include "game/form1_canvas_view.h"
 #include "platform/strip_renderer.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QScreen>
@@ -36,4 +37,9 @@ void Form1View::showEvent(QShowEvent *event) {
     centred_ = true;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}
+
+void Form1View::closeEvent(QCloseEvent *event) {
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
 }

@@ -19,6 +19,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Closing the main window ends the program, whatever else is open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     Form1 &form_;

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 
-// What a caption does when it is set: nothing, or spring out and settle (the bonus).
+// What a caption does when it is set: nothing, spring out and settle (the
+// bonus), or pulse while something is under way (a button that connects).
 namespace caption_effect {
 constexpr int None = 0;
 constexpr int SpringOut = 2;
+constexpr int Pulse = 3;
 } // namespace caption_effect
 
 // What a picture panel of a window shows: a picture strip with its frame count,

@@ -5,6 +5,9 @@ class Clock;
 class RandomSource;
 class SoundPlayer;
 class Host;
+class WebClient;
+class Browser;
+class DevelopmentMode;
 
 // The platform as the game sees it, built once by the program and by test fixtures.
 struct Services {
@@ -13,4 +16,7 @@ struct Services {
     RandomSource &random;
     SoundPlayer &sound;
     Host &host;
+    WebClient &web;
+    Browser &browser;
+    DevelopmentMode &development;
 };

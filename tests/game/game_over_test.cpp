@@ -11,6 +11,10 @@ public:
     void EnterResult() override {
         entries.push_back({form_.Timer1->enabled(), form_.Timer2->enabled(), form_.hofEntryMode});
     }
+    void LoadHall() override {}
+    void ShowHall() override {}
+    void FillTestHall() override {}
+    void RaiseScoreToRank(int) override {}
     struct Entry {
         bool timer1, timer2;
         int16_t entryMode;

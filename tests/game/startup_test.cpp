@@ -37,6 +37,30 @@ TEST_F(StartupTest, FirstRunTakesTheDefaults) {
     EXPECT_EQ(form->dirStep, (std::array<int16_t, 13>{1, 10, -1, -10, 1, 10, -1, -10, 1, 10, -1, -10, 0}));
 }
 
+// Records when the load read the hall of fame: before the first game drew its stones.
+class LoadOrderHall : public HallOfFame {
+public:
+    explicit LoadOrderHall(const Form1 &form) : form_(form) {}
+    void LoadHall() override { gameIdWhenRead.push_back(form_.gameId); }
+    void EnterResult() override {}
+    void ShowHall() override {}
+    void FillTestHall() override {}
+    void RaiseScoreToRank(int) override {}
+    std::vector<double> gameIdWhenRead;
+
+private:
+    const Form1 &form_;
+};
+
+TEST_F(StartupTest, TheHallOfFameIsReadOnceBeforeTheFirstGame) {
+    LoadOrderHall hall(*form);
+    form->setHallOfFame(&hall);
+    load();
+    EXPECT_EQ(hall.gameIdWhenRead, std::vector<double>{0.0});
+    EXPECT_NE(form->gameId, 0.0) << "the first game has started since";
+    form->setHallOfFame(nullptr);
+}
+
 TEST_F(StartupTest, StoredSettingsAreApplied) {
     settings.values = {{"Settings/Timer1", "250"},
                        {"Settings/Timer2", "5000"},

@@ -281,7 +281,7 @@ TEST_F(InvadersTest, NothingMovesWhileTheGameOverMessageIsOpen) {
     private:
         VirtualClock &clock_;
     } waitingHost(clock);
-    Services waitingServices{settings, clock, random, sound, waitingHost};
+    Services waitingServices{settings, clock, random, sound, waitingHost, web, browser, development};
     inv = std::make_unique<frmInv>(*form, waitingServices);
     inv->Form_Load();
 

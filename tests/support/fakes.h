@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/browser.h"
+#include "platform/development_mode.h"
 #include "platform/host.h"
 #include "platform/random_source.h"
 #include "platform/settings_store.h"
 #include "platform/sound.h"
+#include "platform/web_client.h"
 
 #include <QMap>
 #include <QString>
@@ -72,4 +75,30 @@ public:
     std::vector<Window> windows;
     std::deque<Answer> answers;
     std::function<void(Window)> onShowModal; // what the window does while open
+};
+
+// Remembers every address opened in the browser.
+class FakeBrowser : public Browser {
+public:
+    void open(const QString &address) override { opened.push_back(address); }
+    std::vector<QString> opened;
+};
+
+// Development mode switched by the test; off unless a test turns it on.
+class FakeDevelopmentMode : public DevelopmentMode {
+public:
+    bool RunsCompiled() const override { return !on; }
+    bool on = false;
+};
+
+// Keeps every request; the test answers them when it chooses, as a slow
+// network would.
+class FakeWebClient : public WebClient {
+public:
+    void get(const QString &address, Done done) override { requests.push_back({address, std::move(done)}); }
+    struct Request {
+        QString address;
+        Done done;
+    };
+    std::vector<Request> requests;
 };

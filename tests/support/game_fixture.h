@@ -24,7 +24,10 @@ protected:
     ScriptedRandom random;
     RecordingSound sound;
     FakeHost host;
-    Services services{settings, clock, random, sound, host};
+    FakeWebClient web;
+    FakeBrowser browser;
+    FakeDevelopmentMode development;
+    Services services{settings, clock, random, sound, host, web, browser, development};
     std::unique_ptr<Form1> form = std::make_unique<Form1>(services);
 
     void load() { form->Form_Load(); }

@@ -16,7 +16,10 @@ protected:
     ScriptedRandom random;
     RecordingSound sound;
     FakeHost host;
-    Services services{settings, clock, random, sound, host};
+    FakeWebClient web;
+    FakeBrowser browser;
+    FakeDevelopmentMode development;
+    Services services{settings, clock, random, sound, host, web, browser, development};
     frmGang gang{services};
 
     Picture picture(int k) const { return pictures::byName("Gang_" + QString::number(k)); }

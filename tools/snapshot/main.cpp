@@ -19,7 +19,10 @@ struct Scene {
     StdRandom random{2024};
     RecordingSound sound;
     FakeHost host;
-    Services services{settings, clock, random, sound, host};
+    FakeWebClient web;
+    FakeBrowser browser;
+    FakeDevelopmentMode development;
+    Services services{settings, clock, random, sound, host, web, browser, development};
     Form1 form{services};
     Form1View view{form, clock};
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Drives the real window's menus with their access keys on a virtual X
+# display: New, Save to "Game 3", Load "Game 3", Sound Fx off and on, then the
+# same menus in Serbian (typed "srpski"). Keeps a screenshot of every step and
+# prints what reached the settings file.
+#
+#   bench/menus_in_xvfb.sh [program] [screenshot folder]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/release/zandrel-redid}
+shots=${2:-/tmp/zandrel-menu-shots}
+
+if [[ -z "${ZANDREL_IN_XVFB:-}" && -z "${1:-}" && ! -x "$program" ]]; then
+    make -C "$root" build-run
+fi
+
+if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZANDREL_IN_XVFB=1 "$0" "$program" "$shots"
+fi
+
+mkdir -p "$shots"
+home=$(mktemp -d)
+store="$home/.config/Zandrel Redid/Zandrel Redid.conf"
+HOME=$home XDG_CONFIG_HOME=$home/.config "$program" &
+game=$!
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$home"' EXIT
+
+window=$(xdotool search --sync --onlyvisible --name "Zandrel Redid" | head -n 1)
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+sleep 2 # the first drop settles and the queue is revealed
+
+shot() { sleep 0.4; import -window root "$shots/$1.png"; echo "$shots/$1.png"; }
+keys() { xdotool key --delay 120 "$@"; }
+setting() { awk -v section="[$1]" -v key="$2" '$0 == section { inside = 1; next } /^\[/ { inside = 0 }
+    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$store" 2>/dev/null; }
+
+shot start
+keys alt+g
+shot game-menu
+keys n
+shot new-game
+
+keys alt+g s
+shot save-slots
+keys Down Down Return
+shot save-question
+keys Return
+echo "Game 3 saved: Saved=$(setting Game2 Saved), $(awk '/^\[Game2\]/ { inside = 1; next } /^\[/ { inside = 0 }
+    inside && /=/ { n++ } END { print n + 0 }' "$store") keys"
+
+keys alt+g n
+shot another-new-game
+keys alt+g l Down Down Return
+shot load-question
+keys Return
+shot loaded
+
+keys alt+o
+shot options-menu
+keys f Return
+echo "Sound after one switch: $(setting Settings Sound)"
+keys alt+o f Return
+echo "Sound after two switches: $(setting Settings Sound)"
+keys alt+o
+shot options-menu-again
+keys Escape Escape
+
+xdotool type --delay 80 srpski
+shot serbian
+keys alt+i
+shot serbian-game-menu
+keys s
+shot serbian-save-slots
+keys Escape Escape Escape
+keys alt+p
+shot serbian-options-menu
+keys Escape Escape
+xdotool type --delay 80 english
+shot english-again

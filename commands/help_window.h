@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/panel.h"
+#include "platform/services.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Form1;
+
+// A multi-line text box that the player reads but cannot change (so it needs
+// no limit on its length).
+struct HelpTextBox {
+    QString text;
+    int caret = 0; // position of the caret, 0 before the first character
+    bool readOnly = true;
+    QRect geometry;
+};
+
+// A rectangle drawn around another control.
+struct FrameShape {
+    QRect geometry;
+    uint32_t borderColor = 0;
+    int borderWidth = 1;
+};
+
+// The help window's core: the rules in a read-only text box, a row of the
+// nine colours walking in place above it and the four super chickens with
+// their names beside it. The thirteen pictures start moving one after another.
+class FrmHelp {
+public:
+    FrmHelp(const Services &services, const Form1 &main);
+    ~FrmHelp();
+    FrmHelp(const FrmHelp &) = delete;
+    FrmHelp &operator=(const FrmHelp &) = delete;
+
+    static constexpr int kColours = 9;     // im(0..8): the walking colours
+    static constexpr int kPictures = 13;   // im(9..12): Joker, Pilot, Ghost, Boxer
+    static constexpr int kStartStep = 100; // ms between two pictures starting
+    static constexpr uint32_t kBackColor = 0xffe0e0e0;
+
+    void Form_Load();
+    void Timer1_Timer();
+
+    // Runs after every tick of Timer1, so the view repaints.
+    void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    // What the window shows.
+    QString caption;
+    QSize clientSize;
+    std::array<Panel, kPictures> im{};
+    HelpTextBox Text1;
+    FrameShape Shape1;
+    Panel cmdClose;
+    std::unique_ptr<Timer> Timer1;
+    int n = 0; // the next picture to start
+
+private:
+    void layOut();
+    void setTexts();
+
+    const Form1 &main_;
+    std::function<void()> changed_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class FrmHelp;
+class Clock;
+class PanelCanvas;
+class QPlainTextEdit;
+class QPushButton;
+
+// The help window: paints the core's pictures and frame, shows its text in a
+// read-only box with a vertical scroll bar, and closes on its button.
+class HelpWindowView : public QDialog {
+    Q_OBJECT
+public:
+    HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner = nullptr);
+
+    QPlainTextEdit *textBox() const { return text_; }
+    QPushButton *closeButton() const { return close_; }
+    // Brings the window in line with the core after the core changed it.
+    void refresh();
+
+    void done(int result) override;
+
+private:
+    FrmHelp &core_;
+    PanelCanvas *canvas_;
+    QPlainTextEdit *text_;
+    QPushButton *close_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "commands/keyword_buffer.h"
+#include "game/form1_menus.h"
+#include "game/window_commands.h"
+
+#include <QString>
+
+#include <functional>
+
+class Form1;
+
+// The commands of the main window: its menus, the saved games, the typed
+// keywords and the language of its captions. They act on the window's core;
+// a view turns menu choices, typed keys and clicks into these calls.
+class MainCommands : public WindowCommands {
+public:
+    explicit MainCommands(Form1 &form);
+
+    // ---- Language (language.cpp) ----
+    void SetLanguage(int16_t n) override;
+    // A click on the window's own surface, outside every control.
+    void Form_Click();
+
+    // ---- Saved games (saved_games.cpp) ----
+    void SaveGame(const QString &xGame);
+    void LoadGame(const QString &xGame);
+    void mnuSaveGame_Click(int index);
+    void mnuLoadGame_Click(int index);
+
+    // ---- Typed keywords (typed_keywords.cpp) ----
+    void LoadKeywords() override;
+    void Form_KeyPress(QChar c);
+    const KeywordBuffer &keywords() const { return keywords_; }
+
+    // ---- Menus (menu_commands.cpp) ----
+    void mnuGlavni_Click(int index);
+    void mnuGame_Click(int index);
+    void mnuOptions_Click(int index);
+    void mnuInternet_Click(int index);
+    void mnuHelp_Click(int index);
+    // Any item of the bar, by its menu.
+    void menuClick(MenuGroup group, int index);
+
+    // What only the program can do: end itself, and repaint the window at once.
+    std::function<void()> endProgram;
+    std::function<void()> repaint;
+
+private:
+    void developmentWord(int match);
+    void clearCells(int16_t colour, bool everything);
+    void writeOption(const QString &key, bool value);
+
+    Form1 &form_;
+    KeywordBuffer keywords_;
+};

@@ -1,0 +1,63 @@
+#include "commands/main_menu_view.h"
+
+#include "commands/main_commands.h"
+#include "game/form1.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+
+MainMenuView::MainMenuView(Form1 &form, MainCommands &commands, QMainWindow &window, std::function<void()> afterCommand)
+    : QObject(&window), form_(form), commands_(commands), afterCommand_(std::move(afterCommand)) {
+    QMenuBar *bar = window.menuBar();
+    for (int index = 0; index < top_menu::Count; ++index)
+        addItem(bar, MenuGroup::Glavni, index);
+    refresh();
+}
+
+QAction *MainMenuView::addItem(QWidget *parent, MenuGroup group, int index) {
+    QAction *action = nullptr;
+    if (const auto sub = Form1Menus::submenu(group, index)) {
+        auto *menu = new QMenu(parent);
+        fill(menu, *sub);
+        // Check marks change on the clock too (the idle watch starts the demonstration).
+        connect(menu, &QMenu::aboutToShow, this, &MainMenuView::refresh);
+        action = menu->menuAction();
+    } else {
+        action = new QAction(parent);
+        connect(action, &QAction::triggered, this, [this, group, index] {
+            commands_.menuClick(group, index);
+            refresh();
+            if (afterCommand_)
+                afterCommand_();
+        });
+    }
+    parent->addAction(action);
+    actions_.insert(key(group, index), action);
+    return action;
+}
+
+void MainMenuView::fill(QMenu *menu, MenuGroup group) {
+    for (int index = 0; index < Form1Menus::size(group); ++index) {
+        if (Form1Menus::isSeparator(group, index))
+            actions_.insert(key(group, index), menu->addSeparator());
+        else
+            addItem(menu, group, index);
+    }
+}
+
+void MainMenuView::refresh() {
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
+        const auto group = static_cast<MenuGroup>(it.key() / 100);
+        const MenuItem &item = form_.item(group, it.key() % 100);
+        QAction *action = it.value();
+        if (action->isSeparator())
+            continue;
+        action->setText(item.caption);
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        action->setEnabled(item.enabled);
+        action->setVisible(item.visible);
+    }
+}
+
+QAction *MainMenuView::action(MenuGroup group, int index) const { return actions_.value(key(group, index)); }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/form1_menus.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class Form1;
+class MainCommands;
+
+// The main window's menu bar, built from the core's menu model: captions with
+// their access keys, check marks, hidden and disabled items. A choice goes to
+// the commands; the window is brought up to date after it.
+class MainMenuView : public QObject {
+    Q_OBJECT
+public:
+    MainMenuView(Form1 &form, MainCommands &commands, QMainWindow &window, std::function<void()> afterCommand);
+
+    // Brings every item in line with the model.
+    void refresh();
+    // The action of an item, for tests that drive the bar.
+    QAction *action(MenuGroup group, int index) const;
+
+private:
+    void fill(QMenu *menu, MenuGroup group);
+    QAction *addItem(QWidget *parent, MenuGroup group, int index);
+    static int key(MenuGroup group, int index) { return static_cast<int>(group) * 100 + index; }
+
+    Form1 &form_;
+    MainCommands &commands_;
+    std::function<void()> afterCommand_;
+    QHash<int, QAction *> actions_;
+};

@@ -1,0 +1,178 @@
+#include "commands/speed_window.h"
+
+#include "assets/picture_catalog.h"
+#include "game/form1.h"
+#include "platform/dialog_frame.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kWalkKey = QStringLiteral("Timer1");
+const QString kDanceKey = QStringLiteral("Timer2");
+
+constexpr int kCellStep = frmSpeed::kCellSize + 1;
+constexpr int kMargin = 10;
+constexpr int kDanceRowTop = 20;
+constexpr int kWalkRowTop = 70;
+constexpr int kLabelGap = 7; // between a label and its bar
+constexpr int kBarStep = 22; // from the dance bar down to the walk bar
+constexpr int kBarHeight = 17;
+constexpr QSize kButton(81, 25);
+constexpr int kWalkDefault = 100;
+constexpr int kDanceDefault = 1500;
+
+QRect cellRect(int left, int top) { return QRect(left, top, frmSpeed::kCellSize, frmSpeed::kCellSize); }
+
+} // namespace
+
+frmSpeed::frmSpeed(const Services &services, Form1 &main) : services_(services), main_(main) {
+    auto make = [this](const char *name, void (frmSpeed::*tick)()) {
+        auto timer = services_.clock.createTimer(QLatin1String(name), 0);
+        timer->setHandler([this, tick] {
+            (this->*tick)();
+            if (changed_)
+                changed_();
+        });
+        return timer;
+    };
+    Timer1 = make("frmSpeed.Timer1", &frmSpeed::Timer1_Timer);
+    Timer2 = make("frmSpeed.Timer2", &frmSpeed::Timer2_Timer);
+    Scroll = ScrollBar{10, 500, 50, 50, 10, {}};
+    Scroll1 = ScrollBar{100, 5000, 100, 500, 100, {}};
+    Polje[0].geometry = cellRect(0, 0);
+}
+
+frmSpeed::~frmSpeed() = default;
+
+void frmSpeed::Form_Load() {
+    layOut();
+    setCaptions(speedTexts(main_.language));
+
+    setScroll(main_.Timer1->interval());
+    setScroll1(main_.Timer2->interval());
+
+    Polje[0].show(pictures::MoveImage(1));
+    Polje[0].animated = true;
+    for (int i = kFirstDancer; i <= kLastDancer; ++i) {
+        Polje[i].show(Polje[0].picture);
+        Polje[i].animated = true;
+    }
+    Polje[1].show(Polje[0].picture);
+    Polje[1].animated = false;
+
+    background = pictures::byName(QStringLiteral("background"));
+
+    p = 1;
+    Timer1->setInterval(Scroll.value);
+    Timer1->setEnabled(true);
+    Timer2->setInterval(Scroll1.value);
+    Timer2->setEnabled(true);
+}
+
+void frmSpeed::layOut() {
+    for (int i = 1; i <= kLastDancer; ++i) {
+        Polje[i] = Polje[0];
+        Polje[i].visible = true;
+        const bool dancer = i >= kFirstDancer;
+        const int column = dancer ? i - kFirstDancer : i - 1;
+        Polje[i].moveTo(kMargin + column * kCellStep, dancer ? kDanceRowTop : kWalkRowTop);
+    }
+    const QRect first = Polje[kFirstDancer].geometry;
+    const QRect ninth = Polje[9].geometry;
+    const QRect thirteenth = Polje[13].geometry;
+    const QRect fourteenth = Polje[14].geometry;
+    const int barWidth = thirteenth.left() - ninth.left() + 20;
+
+    // The labels are right-aligned and end a little left of their bars; they
+    // may take the room between the dance row and that point.
+    const int labelLeft = Polje[kLastDancer].geometry.right() + 1 + kLabelGap;
+    const int labelWidth = ninth.left() - kLabelGap - labelLeft;
+    for (Panel *label : {&Label1, &Label2}) {
+        label->align = Panel::Align::Right;
+        label->bold = true;
+        label->foreColor = 0xff000000;
+        label->visible = true;
+    }
+    Label1.geometry = QRect(labelLeft, first.top(), labelWidth, kBarHeight);
+    Label2.geometry = Label1.geometry.translated(0, kBarStep);
+    Scroll1.geometry = QRect(ninth.left(), first.top(), barWidth, kBarHeight);
+    Scroll.geometry = Scroll1.geometry.translated(0, kBarStep);
+
+    Def.geometry = QRect(QPoint(fourteenth.left(), first.top()), kButton);
+    cmdClose.geometry = QRect(QPoint(Def.geometry.left(), fourteenth.bottom() + 1 + 10), kButton);
+    Def.visible = cmdClose.visible = true;
+
+    const QSize outer(kWalkCells * kCellSize + 34, cmdClose.geometry.height() + kCellSize + 70 + 45);
+    clientSize = dialog_frame::clientOf(outer);
+}
+
+void frmSpeed::setCaptions(const SpeedTexts &texts) {
+    caption = texts.caption;
+    Label1.caption = texts.danceLabel;
+    Label2.caption = texts.walkLabel;
+    Def.caption = texts.defaults;
+    cmdClose.caption = texts.close;
+}
+
+// Setting a bar to a new value raises its change event, as moving it does.
+void frmSpeed::setScroll(int value) {
+    const int v = Scroll.clamped(value);
+    if (v != Scroll.value)
+        Scroll_Change(v);
+}
+
+void frmSpeed::setScroll1(int value) {
+    const int v = Scroll1.clamped(value);
+    if (v != Scroll1.value)
+        Scroll1_Change(v);
+}
+
+void frmSpeed::Scroll_Change(int value) {
+    Scroll.value = Scroll.clamped(value);
+    Timer1->setInterval(Scroll.value);
+}
+
+void frmSpeed::Scroll1_Change(int value) {
+    Scroll1.value = Scroll1.clamped(value);
+    Timer2->setInterval(Scroll1.value);
+}
+
+void frmSpeed::Def_Click() {
+    setScroll(kWalkDefault);
+    setScroll1(kDanceDefault);
+}
+
+void frmSpeed::cmdClose_Click() { Form_Unload(); }
+
+void frmSpeed::Timer1_Timer() {
+    Polje[p].clear();
+    p = p == kWalkCells ? 1 : p + 1;
+    Polje[p].show(Polje[0].picture);
+    Polje[p].animated = false;
+}
+
+void frmSpeed::Timer2_Timer() {
+    const bool dancing = Polje[kFirstDancer].animated;
+    for (int i = kFirstDancer; i <= kLastDancer; ++i) {
+        if (dancing)
+            Polje[i].clear();
+        else
+            Polje[i].show(Polje[0].picture);
+        Polje[i].animated = !dancing;
+    }
+}
+
+void frmSpeed::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    // A store that refuses the values keeps the old ones; the board takes the
+    // new timing for this run all the same.
+    writeAll(services_.settings, kSettings,
+             {{kWalkKey, numberText(Timer1->interval())}, {kDanceKey, numberText(Timer2->interval())}});
+    main_.Timer1->setInterval(Timer1->interval());
+    main_.Timer2->setInterval(Timer2->interval());
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "commands/speed_texts.h"
+#include "platform/clock.h"
+#include "platform/panel.h"
+#include "platform/services.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class Form1;
+
+// A horizontal scroll bar as the window sees it: its range, its steps and
+// where the thumb stands. Like a real bar, it never stands outside its range.
+struct ScrollBar {
+    int min = 0;
+    int max = 0;
+    int smallChange = 1;
+    int largeChange = 1;
+    int value = 0;
+    QRect geometry;
+
+    int clamped(int v) const { return v < min ? min : v > max ? max : v; }
+};
+
+// The animation speed window's core: two bars set the walk speed and the
+// dance time of the board while a chicken walks along a row of cells and a
+// row of five dances at those rates. On closing, by either way, it stores
+// both values and hands them to the main window.
+class frmSpeed {
+public:
+    frmSpeed(const Services &services, Form1 &main);
+    ~frmSpeed();
+    frmSpeed(const frmSpeed &) = delete;
+    frmSpeed &operator=(const frmSpeed &) = delete;
+
+    static constexpr int kWalkCells = 15;   // cells 1..15: the walk track
+    static constexpr int kFirstDancer = 16; // cells 16..20: the dance row
+    static constexpr int kLastDancer = 20;
+    static constexpr int kCellSize = 40;
+    // The part of the main window's background behind this window starts this far down.
+    static constexpr int kBackgroundTop = 300;
+    static constexpr uint32_t kBackColor = 0xffc0c0c0;
+
+    void Form_Load();
+    // The thumb of a bar moved or its value changed: the preview follows at once.
+    void Scroll_Change(int value);
+    void Scroll1_Change(int value);
+    void Def_Click();
+    // Closes the window; the view then closes itself.
+    void cmdClose_Click();
+    // Stores the two values and hands them to the main window. The close box
+    // and the button both end here; only the first call acts.
+    void Form_Unload();
+    bool unloaded() const { return unloaded_; }
+
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Runs after every tick of the previews, so the view repaints.
+    void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    // What the window shows.
+    QString caption;
+    QSize clientSize;
+    Picture background;
+    std::array<Panel, kLastDancer + 1> Polje{}; // 0 the designed cell, never shown
+    Panel Label1;                               // dance time
+    Panel Label2;                               // walk speed
+    Panel Def;
+    Panel cmdClose;
+    ScrollBar Scroll;  // walk speed
+    ScrollBar Scroll1; // dance time
+    std::unique_ptr<Timer> Timer1, Timer2;
+    int p = 1; // the walker's cell
+
+private:
+    void layOut();
+    void setCaptions(const SpeedTexts &texts);
+    void setScroll(int value);
+    void setScroll1(int value);
+
+    const Services &services_;
+    Form1 &main_;
+    bool unloaded_ = false;
+    std::function<void()> changed_;
+};

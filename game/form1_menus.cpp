@@ -1,0 +1,87 @@
+#include "game/form1_menus.h"
+
+#include <span>
+#include <type_traits>
+
+void Form1Menus::design() {
+    for (MenuGroup g : {MenuGroup::Game, MenuGroup::Options, MenuGroup::Help}) {
+        for (int index = 0; index < size(g); ++index) {
+            if (isSeparator(g, index))
+                item(g, index).caption = kSeparator;
+        }
+    }
+
+    mnuOptions[option::Footprints].checked = true;
+    // Publishing goes through the high-score window; this item stays out of sight.
+    mnuInternet[internet_menu::PublishHighscore].visible = false;
+    mnuInternet[internet_menu::PublishHighscore].enabled = false;
+}
+
+namespace {
+
+template <typename Menus, typename Item = std::conditional_t<std::is_const_v<Menus>, const MenuItem, MenuItem>>
+std::span<Item> group(Menus &menus, MenuGroup g) {
+    switch (g) {
+    case MenuGroup::Glavni:
+        return menus.mnuGlavni;
+    case MenuGroup::Game:
+        return menus.mnuGame;
+    case MenuGroup::SaveGame:
+        return menus.mnuSaveGame;
+    case MenuGroup::LoadGame:
+        return menus.mnuLoadGame;
+    case MenuGroup::Options:
+        return menus.mnuOptions;
+    case MenuGroup::Internet:
+        return menus.mnuInternet;
+    case MenuGroup::Help:
+        break;
+    }
+    return menus.mnuHelp;
+}
+
+} // namespace
+
+MenuItem &Form1Menus::item(MenuGroup g, int index) { return group(*this, g)[index]; }
+
+const MenuItem &Form1Menus::item(MenuGroup g, int index) const { return group(*this, g)[index]; }
+
+int Form1Menus::size(MenuGroup g) {
+    static const Form1Menus shape;
+    return static_cast<int>(group(shape, g).size());
+}
+
+std::optional<MenuGroup> Form1Menus::submenu(MenuGroup g, int index) {
+    if (g == MenuGroup::Glavni) {
+        switch (index) {
+        case top_menu::Game:
+            return MenuGroup::Game;
+        case top_menu::Options:
+            return MenuGroup::Options;
+        case top_menu::Internet:
+            return MenuGroup::Internet;
+        case top_menu::Help:
+            return MenuGroup::Help;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (g == MenuGroup::Game && index == game_menu::Save)
+        return MenuGroup::SaveGame;
+    if (g == MenuGroup::Game && index == game_menu::Load)
+        return MenuGroup::LoadGame;
+    return std::nullopt;
+}
+
+bool Form1Menus::isSeparator(MenuGroup g, int index) {
+    switch (g) {
+    case MenuGroup::Game:
+        return index == 1 || index == 4 || index == 6;
+    case MenuGroup::Options:
+        return index == option::Separator;
+    case MenuGroup::Help:
+        return index == 1;
+    default:
+        return false;
+    }
+}

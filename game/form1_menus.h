@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/panel.h"
+
+#include <array>
+#include <optional>
+
+// The main window's menu bar: one array of items per menu, indexed by the
+// item's place in its menu. The names below say what each index is.
+
+// The bar itself (`mnuGlavni`).
+namespace top_menu {
+constexpr int Game = 0;
+constexpr int Invaders = 1; // a command of its own, with no menu under it
+constexpr int Options = 2;
+constexpr int Internet = 3;
+constexpr int Help = 4;
+constexpr int Count = 5;
+} // namespace top_menu
+
+// The Game menu (`mnuGame`).
+namespace game_menu {
+constexpr int New = 0;
+constexpr int Save = 2; // the slots of `mnuSaveGame`
+constexpr int Load = 3; // the slots of `mnuLoadGame`
+constexpr int HighScores = 5;
+constexpr int Exit = 7;
+constexpr int Count = 8; // 1, 4 and 6 are separators
+} // namespace game_menu
+
+// The items of the Options menu, by role (`mnuOptions`).
+namespace option {
+constexpr int AnimationSpeed = 0;
+constexpr int SoundEffects = 1;
+constexpr int Separator = 2;
+constexpr int Footprints = 3;
+constexpr int Show = 4; // the demonstration
+constexpr int Count = 5;
+} // namespace option
+
+// The Internet menu (`mnuInternet`).
+namespace internet_menu {
+constexpr int PublishHighscore = 0; // never shown, never enabled
+constexpr int HighscorePage = 1;
+constexpr int HomePage = 2;
+constexpr int Count = 3;
+} // namespace internet_menu
+
+// The Help menu (`mnuHelp`).
+namespace help_menu {
+constexpr int Help = 0;
+constexpr int About = 2;
+constexpr int Count = 3; // 1 is a separator
+} // namespace help_menu
+
+// The saved-game slots of the Save and Load submenus.
+constexpr int kSlots = 5;
+
+// A separator's caption, which no language changes.
+inline const QString kSeparator = QStringLiteral("-");
+
+// The menus by the names the window gives them.
+enum class MenuGroup { Glavni, Game, SaveGame, LoadGame, Options, Internet, Help };
+
+struct Form1Menus {
+    std::array<MenuItem, top_menu::Count> mnuGlavni{};
+    std::array<MenuItem, game_menu::Count> mnuGame{};
+    std::array<MenuItem, kSlots> mnuSaveGame{};
+    std::array<MenuItem, kSlots> mnuLoadGame{};
+    std::array<MenuItem, option::Count> mnuOptions{};
+    std::array<MenuItem, internet_menu::Count> mnuInternet{};
+    std::array<MenuItem, help_menu::Count> mnuHelp{};
+
+    // Separators, check marks and the hidden item as the window is designed;
+    // the captions come with the language.
+    void design();
+
+    // An item by its menu and index, for code that walks the whole bar.
+    MenuItem &item(MenuGroup group, int index);
+    const MenuItem &item(MenuGroup group, int index) const;
+    static int size(MenuGroup group);
+    // The menu an item opens; none for a command or a separator.
+    static std::optional<MenuGroup> submenu(MenuGroup group, int index);
+    static bool isSeparator(MenuGroup group, int index);
+};

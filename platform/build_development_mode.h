@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/development_mode.h"
+
+// Development mode as the build decided it: the CMake option
+// ZANDREL_DEVELOPMENT_MODE, off in every normal build.
+class BuildDevelopmentMode final : public DevelopmentMode {
+public:
+    bool RunsCompiled() const override {
+#if ZANDREL_DEVELOPMENT_MODE
+        return false;
+#else
+        return true;
+#endif
+    }
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/frame_animator.h"
+#include "platform/strip_renderer.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class Clock;
+
+// The client area of a small window: paints a background and the window's
+// panels (pictures with their frame animation, captions) from the core's
+// display model. Controls with behaviour of their own (buttons, bars, text
+// boxes) sit on it as ordinary widgets.
+class PanelCanvas : public QWidget {
+    Q_OBJECT
+public:
+    PanelCanvas(Clock &clock, std::vector<const Panel *> panels, QWidget *parent = nullptr);
+
+    // A plain colour, and on it a picture whose part starting at `offset` fills the area.
+    void setBackground(QColor colour, const Picture &picture = {}, QPoint offset = {});
+    // Painted over the background and under the panels.
+    void setBackdrop(std::function<void(QPainter &)> paint) { backdrop_ = std::move(paint); }
+    // Picks up what the core changed.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintPanel(QPainter &painter, const Panel &panel);
+
+    std::vector<const Panel *> panels_;
+    FrameAnimator animator_;
+    StripRenderer renderer_;
+    QColor colour_;
+    Picture picture_;
+    QPoint offset_;
+    std::function<void(QPainter &)> backdrop_;
+};

@@ -1,0 +1,28 @@
+#include "scores/hall_table.h"
+
+HallTable HallTable::of(const GameState &state) { return HallTable{state.hofName, state.hofScore, state.hofGame}; }
+
+void HallTable::copyTo(GameState &state) const {
+    state.hofName = names;
+    state.hofScore = scores;
+    state.hofGame = games;
+}
+
+int HallTable::insert(double score, double game) {
+    int rank = kHallRanks - 1;
+    for (int r = 0; r < kHallRanks; ++r) {
+        if (score > scores[r]) {
+            rank = r;
+            break;
+        }
+    }
+    for (int r = kHallRanks - 2; r >= rank; --r) {
+        names[r + 1] = names[r];
+        scores[r + 1] = scores[r];
+        games[r + 1] = games[r];
+    }
+    names[rank].clear();
+    scores[rank] = score;
+    games[rank] = game;
+    return rank;
+}

@@ -1,0 +1,210 @@
+#include "scores/high_score_view.h"
+
+#include "scores/high_score_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QColor kGrey(0xc0, 0xc0, 0xc0);
+constexpr int kFollowInterval = 50;
+
+QPushButton *plainButton(QWidget *parent) {
+    auto *button = new QPushButton(parent);
+    // Enter in the name box means nothing: no button is the default.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+// A caption longer than its button (the Serbian one, say) gets a smaller font
+// rather than losing its ends.
+void fitCaption(QPushButton *button, const QString &caption, const QFont &font) {
+    constexpr int kPadding = 12;
+    constexpr qreal kSmallest = 6;
+    QFont fitted = font;
+    while (QFontMetricsF(fitted).horizontalAdvance(caption) > button->width() - kPadding &&
+           fitted.pointSizeF() > kSmallest)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    button->setFont(fitted);
+    button->setText(caption);
+}
+
+Qt::Alignment alignmentOf(Panel::Align align) {
+    switch (align) {
+    case Panel::Align::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Panel::Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Panel::Align::Center:
+        break;
+    }
+    return Qt::AlignCenter;
+}
+
+} // namespace
+
+HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      core_(core), animator_(clock, core.panels()), text1_(new QLineEdit(this)), text2_(new QPlainTextEdit(this)),
+      send_(plainButton(this)), close_(plainButton(this)), command1_(plainButton(this)) {
+    setFixedSize(core_.clientSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    animator_.setFrameChanged([this](const Panel *panel) { update(panel->geometry); });
+
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(13);
+    text1_->setFont(bold);
+    text1_->setMaxLength(core_.Text1.maxLength);
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString &text) { core_.Text1_Change(text); });
+
+    text2_->setReadOnly(true);
+    text2_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    command1_->setText(QStringLiteral("Command1"));
+    command1_->setGeometry(-200, -200, 80, 26);
+
+    connect(send_, &QPushButton::clicked, this, [this] {
+        core_.cmdSend_Click();
+        refresh();
+    });
+    connect(close_, &QPushButton::clicked, this, &QDialog::close);
+    // The window sees key releases before its controls do.
+    for (QWidget *child :
+         {static_cast<QWidget *>(text1_), static_cast<QWidget *>(text2_), static_cast<QWidget *>(send_),
+          static_cast<QWidget *>(close_), static_cast<QWidget *>(command1_)})
+        child->installEventFilter(this);
+
+    pulse_.setStartValue(0.0);
+    pulse_.setEndValue(1.0);
+    pulse_.setDuration(900);
+    pulse_.setLoopCount(-1);
+    connect(&pulse_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        const qreal t = value.toReal();
+        const int shade = int(160 * (t < 0.5 ? t * 2 : (1 - t) * 2));
+        send_->setStyleSheet(QStringLiteral("color: rgb(%1, %1, %1);").arg(shade));
+    });
+
+    follow_.setInterval(kFollowInterval);
+    connect(&follow_, &QTimer::timeout, this, &HighScoreView::refresh);
+    follow_.start();
+    refresh();
+    applyFocus();
+}
+
+void HighScoreView::refresh() {
+    setWindowTitle(core_.caption);
+    animator_.sync();
+    const TextBox &name = core_.Text1;
+    text1_->setGeometry(name.geometry);
+    text1_->setVisible(name.visible);
+    if (text1_->text() != name.text)
+        text1_->setText(name.text);
+    const TextBox &reply = core_.Text2;
+    text2_->setGeometry(reply.geometry);
+    text2_->setVisible(reply.visible);
+    if (text2_->toPlainText() != reply.text)
+        text2_->setPlainText(reply.text);
+    for (auto [button, panel] : {std::pair{send_, &core_.cmdSend}, std::pair{close_, &core_.cmdClose}}) {
+        button->setGeometry(panel->geometry);
+        if (button->text() != panel->caption)
+            fitCaption(button, panel->caption, font());
+        button->setVisible(panel->visible);
+    }
+    const bool pulsing = core_.cmdSend.captionEffect != caption_effect::None;
+    if (pulsing && pulse_.state() != QAbstractAnimation::Running) {
+        pulse_.start();
+    } else if (!pulsing && pulse_.state() == QAbstractAnimation::Running) {
+        pulse_.stop();
+        send_->setStyleSheet(QString());
+    }
+    applyFocus();
+    QStringList rows;
+    for (int r = 0; r < kHallRanks; ++r)
+        rows << core_.lblName[r].caption << core_.lblScore[r].caption;
+    if (rows != paintedRows_) {
+        paintedRows_ = rows;
+        update();
+    }
+}
+
+void HighScoreView::applyFocus() {
+    const int wanted = static_cast<int>(core_.focus);
+    if (wanted == focus_)
+        return;
+    focus_ = wanted;
+    switch (core_.focus) {
+    case frmHighScore::Focus::Text1:
+        text1_->setFocus();
+        break;
+    case frmHighScore::Focus::Command1:
+        command1_->setFocus();
+        break;
+    case frmHighScore::Focus::None:
+        break;
+    }
+}
+
+void HighScoreView::done(int result) {
+    if (!unloaded_) {
+        unloaded_ = true;
+        follow_.stop();
+        core_.Text1_Change(text1_->text());
+        core_.Form_Unload();
+    }
+    QDialog::done(result);
+}
+
+void HighScoreView::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(rect(), kGrey);
+    // A soft band behind the rows, so names read well over the grey.
+    QLinearGradient band(0, 0, width(), 0);
+    band.setColorAt(0, QColor(0xb4, 0xc8, 0xa0));
+    band.setColorAt(1, kGrey);
+    painter.fillRect(QRect(0, 0, width(), core_.cmdSend.geometry.top() - 10), band);
+
+    const qreal ratio = devicePixelRatioF();
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(13);
+    painter.setFont(bold);
+    for (const Panel *panel : core_.panels()) {
+        if (!panel->visible || !event->region().intersects(panel->geometry))
+            continue;
+        if (!panel->picture.isNull()) {
+            const QPixmap frame = renderer_.frame(panel->picture, animator_.frameOf(panel), ratio);
+            const QSize size = panel->picture.frameSize();
+            painter.drawPixmap(panel->geometry.topLeft() + QPoint((panel->geometry.width() - size.width()) / 2,
+                                                                  (panel->geometry.height() - size.height()) / 2),
+                               frame);
+        }
+        if (panel != &core_.cmdSend && panel != &core_.cmdClose && !panel->caption.isEmpty()) {
+            painter.setPen(QColor::fromRgba(panel->foreColor));
+            painter.drawText(panel->geometry, alignmentOf(panel->align), panel->caption);
+        }
+    }
+}
+
+void HighScoreView::keyReleaseEvent(QKeyEvent *event) {
+    core_.Form_KeyUp(event->key());
+    refresh();
+    QDialog::keyReleaseEvent(event);
+}
+
+bool HighScoreView::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyRelease) {
+        core_.Form_KeyUp(static_cast<QKeyEvent *>(event)->key());
+        refresh();
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,152 @@
+#include "scores/high_score_window.h"
+
+#include "assets/picture_catalog.h"
+#include "platform/development_mode.h"
+#include "platform/host.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "scores/high_score_texts.h"
+
+namespace {
+
+// Sizes from the window's design, in pixels (15 twips each).
+constexpr QRect kFirstPicture{10, 10, 40, 40};
+constexpr QSize kNameLabel{197, 19};
+constexpr QSize kScoreLabel{66, 19};
+constexpr QSize kSendButton{287, 26};
+constexpr QSize kCloseButton{78, 26};
+constexpr QRect kReplyBox{20, 40, 304, 151};
+constexpr int kLabelAbovePictureBottom = 27;
+constexpr int kPictureToName = 15;
+constexpr int kNameToScore = 5;
+constexpr int kRowsToSend = 20;
+constexpr int kSendToClose = 10;
+// Room right of the score column, matching the pictures' margin on the left.
+constexpr int kRightMargin = 10;
+// Below the buttons: the design's 40 pixels held the title bar and the frame,
+// which the window system adds here.
+constexpr int kBottomMargin = 10;
+constexpr uint32_t kInk = 0xff000000;
+
+} // namespace
+
+frmHighScore::frmHighScore(GameState &game, const Services &services, WebState &webState)
+    : publication(game, services, webState, cmdSend, Text2.text,
+                  [&services] { services.host.showModal(Host::Window::Info); }),
+      game_(game), services_(services) {
+    Text1.maxLength = kNameLength;
+    Text2.geometry = kReplyBox;
+}
+
+std::vector<const Panel *> frmHighScore::panels() const {
+    std::vector<const Panel *> all;
+    for (int r = 0; r < kHallRanks; ++r)
+        all.insert(all.end(), {&ImageX[r], &lblName[r], &lblScore[r]});
+    all.insert(all.end(), {&cmdSend, &cmdClose});
+    return all;
+}
+
+void frmHighScore::Form_Load() {
+    const high_score_texts::Texts &texts = high_score_texts::of(game_.language);
+    caption = QLatin1String(texts.caption);
+    cmdClose.caption = QLatin1String(texts.close);
+    cmdSend.caption = QLatin1String(texts.send);
+    layOut();
+    showRows(HallTable::of(game_));
+    for (Panel &picture : ImageX)
+        picture.animated = true;
+    if (game_.hofEntryMode == 1)
+        GetHall();
+}
+
+void frmHighScore::layOut() {
+    for (int r = 0; r < kHallRanks; ++r) {
+        Panel &picture = ImageX[r];
+        picture.geometry = r == 0 ? kFirstPicture : ImageX[r - 1].geometry.translated(0, kFirstPicture.height());
+        picture.show(pictures::byName(QStringLiteral("ImageX_") + QString::number(r)));
+        picture.frameDelay = 150;
+        picture.visible = true;
+
+        Panel &name = lblName[r];
+        name.geometry = QRect(QPoint(picture.geometry.left() + picture.geometry.width() + kPictureToName,
+                                     picture.geometry.top() + picture.geometry.height() - kLabelAbovePictureBottom),
+                              kNameLabel);
+        Panel &score = lblScore[r];
+        score.geometry = QRect(QPoint(name.geometry.left() + name.geometry.width() + kNameToScore, name.geometry.top()),
+                               kScoreLabel);
+        for (Panel *label : {&name, &score}) {
+            label->bold = true;
+            label->foreColor = kInk;
+            label->visible = true;
+        }
+        name.align = Panel::Align::Left;
+        score.align = Panel::Align::Right;
+    }
+    clientSize.setWidth(lblScore[0].geometry.left() + lblScore[0].geometry.width() + kRightMargin);
+    const QRect lastPicture = ImageX[kHallRanks - 1].geometry;
+    cmdSend.geometry = QRect(
+        QPoint((clientSize.width() - kSendButton.width()) / 2, lastPicture.top() + lastPicture.height() + kRowsToSend),
+        kSendButton);
+    cmdClose.geometry = QRect(QPoint(cmdSend.geometry.left() + cmdSend.geometry.width() - kCloseButton.width(),
+                                     cmdSend.geometry.top() + cmdSend.geometry.height() + kSendToClose),
+                              kCloseButton);
+    cmdSend.visible = cmdClose.visible = true;
+    clientSize.setHeight(cmdClose.geometry.top() + cmdClose.geometry.height() + kBottomMargin);
+}
+
+void frmHighScore::showRows(const HallTable &table) {
+    for (int r = 0; r < kHallRanks; ++r) {
+        lblName[r].caption = table.names[r];
+        lblScore[r].caption = numberText(table.scores[r]);
+    }
+}
+
+// Puts the current result into the working copy, shares it at once (still
+// without a name) and opens the name box over its row.
+void frmHighScore::GetHall() {
+    working = HallTable::of(game_);
+    newRank = static_cast<int16_t>(working.insert(game_.Score, game_.gameId));
+    working.copyTo(game_);
+
+    showRows(working);
+    const QRect row = lblName[newRank].geometry;
+    Text1.geometry = QRect(row.left(), row.top(), row.width() - 4, row.height());
+    Text1.text.clear();
+    lblName[newRank].caption.clear();
+    Text1.visible = true;
+    focus = Focus::Text1;
+}
+
+void frmHighScore::Text1_Change(const QString &text) { Text1.text = text.left(Text1.maxLength); }
+
+void frmHighScore::writeBack() {
+    working.copyTo(game_);
+    game_.hofName[newRank] = Text1.text;
+}
+
+void frmHighScore::cmdSend_Click() {
+    focus = Focus::Command1;
+    if (publication.sending)
+        return;
+    if (game_.hofEntryMode == 1)
+        writeBack();
+    if (Text1.visible) {
+        Text1.visible = false;
+        showRows(HallTable::of(game_));
+    }
+    publication.SendHS();
+}
+
+void frmHighScore::Form_Unload() {
+    if (game_.hofEntryMode == 1)
+        writeBack();
+}
+
+void frmHighScore::Form_KeyUp(int keyCode) {
+    if (services_.development.RunsCompiled())
+        return;
+    if (keyCode == kKeyShowReply)
+        Text2.visible = true;
+    else if (keyCode == kKeyHideReply)
+        Text2.visible = false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/state.h"
+#include "platform/panel.h"
+#include "scores/hall_table.h"
+#include "scores/publication.h"
+#include "scores/text_box.h"
+
+#include <QSize>
+
+#include <array>
+#include <vector>
+
+struct Services;
+struct WebState;
+
+// The high-score window's core (frmHighScore): the eight ranks beside their
+// animated pictures, the name box over a new result's row, and the button
+// that publishes rank 0. Opened with `hofEntryMode` 1 it puts the current
+// `Score` into its working copy of the table and writes that copy back into
+// the shared table three times: at once, on Send, and when it closes.
+class frmHighScore {
+public:
+    // Qt's key codes of the development keys, the same as the game always used.
+    static constexpr int kKeyShowReply = 81; // Q
+    static constexpr int kKeyHideReply = 87; // W
+    static constexpr int kNameLength = 24;
+
+    frmHighScore(GameState &game, const Services &services, WebState &webState);
+
+    void Form_Load();
+    void cmdSend_Click();
+    // Closing by the Close button or by the window's own close box.
+    void Form_Unload();
+    void Form_KeyUp(int keyCode);
+    // The player edited the name box.
+    void Text1_Change(const QString &text);
+
+    // Where the input focus belongs.
+    enum class Focus { None, Text1, Command1 };
+
+    QString caption;
+    QSize clientSize;
+    std::array<Panel, kHallRanks> ImageX;
+    std::array<Panel, kHallRanks> lblName;
+    std::array<Panel, kHallRanks> lblScore;
+    TextBox Text1; // the name of a new result
+    TextBox Text2; // the raw reply of the web site, shown only in development mode
+    Panel cmdSend;
+    Panel cmdClose;
+    Focus focus = Focus::None;
+
+    HallTable working;
+    int16_t newRank = 0;
+    Publication publication;
+
+    // Every panel, for painting and animating.
+    std::vector<const Panel *> panels() const;
+
+private:
+    void layOut();
+    void showRows(const HallTable &table);
+    void GetHall();
+    void writeBack();
+
+    GameState &game_;
+    const Services &services_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class frmInfo;
+class QLabel;
+class QPushButton;
+
+// The result window: the score list's verdict in one wrapping label and a
+// button that closes it.
+class InfoView : public QDialog {
+    Q_OBJECT
+public:
+    InfoView(const frmInfo &info, QWidget *owner);
+
+    QLabel *label() const { return label_; }
+    QPushButton *closeButton() const { return close_; }
+
+private:
+    QLabel *label_;
+    QPushButton *close_;
+};

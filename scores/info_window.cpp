@@ -1,0 +1,46 @@
+#include "scores/info_window.h"
+
+#include "game/state.h"
+#include "scores/info_texts.h"
+#include "scores/reply_reading.h"
+#include "scores/web_state.h"
+
+namespace {
+const QString kLineBreak = QStringLiteral("\r\n");
+}
+
+frmInfo::frmInfo(int16_t language, const WebState &webState) : language_(language), state_(webState) {}
+
+void frmInfo::Form_Load() {
+    Label1.clear();
+    if (language_ != lang::English && language_ != lang::Serbian)
+        return;
+    const info_texts::Texts &texts = info_texts::kTexts[language_];
+    cmdCloseCaption = QLatin1String(texts.close);
+    switch (state_.replyOutcome) {
+    case reply_outcome::NoConnection:
+        Label1 = QLatin1String(texts.communicationError) + kLineBreak + kLineBreak +
+                 QLatin1String(texts.checkConnection) + kLineBreak + kLineBreak + kLineBreak + state_.errorCode +
+                 kLineBreak + state_.errorDescription;
+        break;
+    case reply_outcome::NotHandled:
+    case reply_outcome::ServerError:
+        Label1 = QLatin1String(texts.communicationError);
+        break;
+    case reply_outcome::AlreadyListed:
+        Label1 = QLatin1String(texts.alreadyListed);
+        break;
+    case reply_outcome::NotInTheList:
+        Label1 = QLatin1String(texts.notInTheList);
+        break;
+    case reply_outcome::Placed:
+        Label1 =
+            QLatin1String(texts.placedBefore) + QString::number(state_.replyPlace) + QLatin1String(texts.placedAfter);
+        if (state_.replyPlace == 1)
+            Label1 += QLatin1String(texts.best);
+        break;
+    default:
+        break;
+    }
+    Label1 += language_ == lang::English ? state_.noticeEnglish : state_.noticeSerbian;
+}

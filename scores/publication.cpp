@@ -1,0 +1,107 @@
+#include "scores/publication.h"
+
+#include "game/state.h"
+#include "platform/services.h"
+#include "platform/web_site.h"
+#include "scores/high_score_texts.h"
+#include "scores/reply_reading.h"
+#include "scores/submission.h"
+#include "scores/web_state.h"
+
+Publication::Publication(GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
+                         std::function<void()> showResult)
+    : Timer1(services.clock.createTimer(QStringLiteral("Timer1"), kTimeoutInterval)),
+      Timer2(services.clock.createTimer(QStringLiteral("Timer2"), kReadDelay)), game_(game), services_(services),
+      state_(webState), cmdSend_(cmdSend), Text2_(Text2), showResult_(std::move(showResult)) {
+    Timer1->setHandler([this] { Timer1_Timer(); });
+    Timer2->setHandler([this] { Timer2_Timer(); });
+}
+
+Publication::~Publication() = default;
+
+void Publication::SendHS() {
+    sending = true;
+    Timer1->setEnabled(true);
+    failed_ = false;
+    state_.errorCode.clear();
+    state_.errorDescription.clear();
+    const high_score_texts::Texts &texts = high_score_texts::of(game_.language);
+    cmdSend_.caption = QLatin1String(texts.connecting) + web_site::host(services_.settings);
+    cmdSend_.captionEffect = caption_effect::Pulse;
+
+    const Submission submission{game_.hofName[0], game_.hofScore[0], game_.hofGame[0], game_.language};
+    const QString address = submissionAddress(services_.settings, programVersion(), submission);
+    Text2_.clear();
+    const uint32_t request = ++*current_;
+    const std::weak_ptr<uint32_t> current = current_;
+    services_.web.get(address, [this, current, request](const WebClient::Reply &reply) {
+        const auto live = current.lock();
+        if (live && *live == request)
+            replied(reply);
+    });
+}
+
+void Publication::replied(const WebClient::Reply &reply) {
+    // Once the window has read a reply or given up, later news is not read.
+    if (!sending)
+        return;
+    if (reply.ok) {
+        Text2_ = reply.body;
+        Inet1_StateChanged(kResponseCompleted);
+        return;
+    }
+    state_.errorCode = QStringLiteral("Err: ") + QString::number(reply.code);
+    state_.errorDescription = reply.description;
+    Inet1_StateChanged(kError);
+}
+
+void Publication::Inet1_StateChanged(int state) {
+    if (!sending)
+        return;
+    switch (state) {
+    case kResponseReceived:
+    case kResponseCompleted:
+        failed_ = false;
+        Timer2->setEnabled(true);
+        break;
+    case kError:
+        failed_ = true;
+        Timer2->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Publication::Timer2_Timer() {
+    Timer2->setEnabled(false);
+    if (sending)
+        CheckReply();
+}
+
+void Publication::Timer1_Timer() {
+    ++state_.timeoutTicks;
+    if (state_.timeoutTicks <= kGiveUpAfter)
+        return;
+    Timer1->setEnabled(false);
+    state_.timeoutTicks = 0;
+    CheckReply();
+    Text2_.clear();
+}
+
+void Publication::CheckReply() {
+    Timer1->setEnabled(false);
+    // A give-up while the reply waits to be read must not read it a second time.
+    Timer2->setEnabled(false);
+    sending = false;
+    cmdSend_.caption = QLatin1String(high_score_texts::of(game_.language).send);
+    cmdSend_.captionEffect = caption_effect::None;
+
+    const ReplyVerdict verdict = readReply(Text2_);
+    state_.replyOutcome = failed_ ? reply_outcome::NoConnection : verdict.outcome;
+    if (verdict.outcome == reply_outcome::Placed)
+        state_.replyPlace = verdict.place;
+    state_.noticeEnglish = verdict.noticeEnglish;
+    state_.noticeSerbian = verdict.noticeSerbian;
+    showResult_();
+}

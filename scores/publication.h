@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/panel.h"
+#include "platform/web_client.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct GameState;
+struct Services;
+struct WebState;
+
+// Publishes rank 0 of the hall of fame to the web site's score list, the
+// high-score window's side of it: one request, a give-up after 61 ticks of
+// Timer1 (one a second), and the reading of the reply 2.5 s after it came.
+// A reply that comes after the give-up, for an earlier request, or after the
+// window closed is dropped unread.
+class Publication {
+public:
+    // The request's states as the window hears of them.
+    static constexpr int kResponseReceived = 8;
+    static constexpr int kError = 11;
+    static constexpr int kResponseCompleted = 12;
+
+    static constexpr int kTimeoutInterval = 1000;
+    static constexpr int kReadDelay = 2500;
+    static constexpr int16_t kGiveUpAfter = 60; // ticks; the one after gives up
+
+    // cmdSend is the window's send button, Text2 its box for the raw reply;
+    // showResult opens the result window and returns once it closed.
+    Publication(GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
+                std::function<void()> showResult);
+    ~Publication();
+    Publication(const Publication &) = delete;
+    Publication &operator=(const Publication &) = delete;
+
+    bool sending = false;
+    std::unique_ptr<Timer> Timer1, Timer2;
+
+    void SendHS();
+    void Inet1_StateChanged(int state);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void CheckReply();
+
+private:
+    void replied(const WebClient::Reply &reply);
+
+    GameState &game_;
+    const Services &services_;
+    WebState &state_;
+    Panel &cmdSend_;
+    QString &Text2_;
+    std::function<void()> showResult_;
+    // Shared with the requests in flight; they answer only while it lives and
+    // only for the request it names.
+    std::shared_ptr<uint32_t> current_ = std::make_shared<uint32_t>(0);
+    bool failed_ = false; // the request ended in an error state
+};

@@ -1,0 +1,114 @@
+#include "commands_fixture.h"
+
+namespace {
+
+using LanguageTest = CommandsFixture;
+
+struct Row {
+    MenuGroup group;
+    int index;
+    const char *english;
+    const char *serbian;
+};
+
+// Every caption of the menu bar in both languages, as the window shows them.
+const Row kRows[] = {
+    {MenuGroup::Glavni, 0, "&Game", "&Igra"},
+    {MenuGroup::Glavni, 1, "&Invaders", "&Zavadere"},
+    {MenuGroup::Glavni, 2, "&Options", "&Podesavanje"},
+    {MenuGroup::Glavni, 3, "&Internet", "&Internet"},
+    {MenuGroup::Glavni, 4, "&Help", "&Uputstvo"},
+    {MenuGroup::Game, 0, "&New", "&Nova igra"},
+    {MenuGroup::Game, 1, "-", "-"},
+    {MenuGroup::Game, 2, "&Save", "&Snimi igru"},
+    {MenuGroup::Game, 3, "&Load", "&Ucitaj igru"},
+    {MenuGroup::Game, 4, "-", "-"},
+    {MenuGroup::Game, 5, "&High scores", "&Lista naboljih rezultata"},
+    {MenuGroup::Game, 6, "-", "-"},
+    {MenuGroup::Game, 7, "E&xit", "&Kraj"},
+    {MenuGroup::Options, 0, "&Animation Speed", "&Brzina prikazivanja"},
+    {MenuGroup::Options, 1, "Sound &Fx", "&Muzicki efekti"},
+    {MenuGroup::Options, 2, "-", "-"},
+    {MenuGroup::Options, 3, "&Footprints", "&Prikazi tragove"},
+    {MenuGroup::Options, 4, "&Show", "&Demo tabla"},
+    {MenuGroup::Internet, 0, "&Publish Highscore", "&Posalji Najboli Rezultat"},
+    {MenuGroup::Internet, 1, "&Highscore Page", "&Najbolji Rezultati na mrezi"},
+    {MenuGroup::Internet, 2, "&Dombrelo Home Page", "&Dombrelo Home Page"},
+    {MenuGroup::Help, 0, "&Help", "&Uputstvo"},
+    {MenuGroup::Help, 1, "-", "-"},
+    {MenuGroup::Help, 2, "&About", "&O programu"},
+    {MenuGroup::SaveGame, 0, "Game 1", "Igra 1"},
+    {MenuGroup::SaveGame, 1, "Game 2", "Igra 2"},
+    {MenuGroup::SaveGame, 2, "Game 3", "Igra 3"},
+    {MenuGroup::SaveGame, 3, "Game 4", "Igra 4"},
+    {MenuGroup::SaveGame, 4, "Game 5", "Igra 5"},
+    {MenuGroup::LoadGame, 0, "Game 1", "Igra 1"},
+    {MenuGroup::LoadGame, 1, "Game 2", "Igra 2"},
+    {MenuGroup::LoadGame, 2, "Game 3", "Igra 3"},
+    {MenuGroup::LoadGame, 3, "Game 4", "Igra 4"},
+    {MenuGroup::LoadGame, 4, "Game 5", "Igra 5"},
+};
+
+void expectLanguage(const Form1 &form, int16_t language) {
+    const bool serbian = language == lang::Serbian;
+    EXPECT_EQ(form.language, language);
+    EXPECT_EQ(form.caption, serbian ? " M i r b e k i" : " Zandrel Redid");
+    EXPECT_EQ(form.picNaslov0.visible, !serbian);
+    EXPECT_EQ(form.picNaslov1.visible, serbian);
+    int items = 0;
+    for (const Row &row : kRows) {
+        EXPECT_EQ(form.item(row.group, row.index).caption, serbian ? row.serbian : row.english)
+            << static_cast<int>(row.group) << "/" << row.index;
+        ++items;
+    }
+    for (MenuGroup group : {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::SaveGame, MenuGroup::LoadGame,
+                            MenuGroup::Options, MenuGroup::Internet, MenuGroup::Help})
+        items -= Form1Menus::size(group);
+    EXPECT_EQ(items, 0) << "every item of the bar has its caption above";
+}
+
+TEST_F(LanguageTest, EveryStartIsInEnglish) { expectLanguage(*form, lang::English); }
+
+TEST_F(LanguageTest, EachLanguageSetsEveryCaptionOfItsColumn) {
+    commands->SetLanguage(lang::Serbian);
+    expectLanguage(*form, lang::Serbian);
+    commands->SetLanguage(lang::English);
+    expectLanguage(*form, lang::English);
+}
+
+TEST_F(LanguageTest, AnUnknownLanguageNumberIsStoredButChangesNoCaption) {
+    commands->SetLanguage(lang::Serbian);
+    commands->SetLanguage(2);
+    EXPECT_EQ(form->language, 2);
+    EXPECT_EQ(form->caption, " M i r b e k i");
+    EXPECT_TRUE(form->picNaslov1.visible);
+}
+
+TEST_F(LanguageTest, TheLanguageWordsSwitchTheCaptionsAndEmptyTheBuffer) {
+    type("srpski");
+    expectLanguage(*form, lang::Serbian);
+    EXPECT_TRUE(commands->keywords().typedKeys().isEmpty());
+    type("English");
+    expectLanguage(*form, lang::English);
+    EXPECT_TRUE(commands->keywords().typedKeys().isEmpty());
+}
+
+TEST_F(LanguageTest, MenuFlagsAsDesigned) {
+    const MenuItem &publish = form->mnuInternet[internet_menu::PublishHighscore];
+    EXPECT_FALSE(publish.visible);
+    EXPECT_FALSE(publish.enabled);
+    EXPECT_FALSE(form->mnuOptions[option::Show].checked);
+    EXPECT_TRUE(form->mnuOptions[option::Footprints].checked);
+}
+
+TEST_F(LanguageTest, AClickOnTheSurfaceSwitchesTheLanguageOnlyInDevelopmentMode) {
+    commands->Form_Click();
+    expectLanguage(*form, lang::English);
+    development.on = true;
+    commands->Form_Click();
+    expectLanguage(*form, lang::Serbian);
+    commands->Form_Click();
+    expectLanguage(*form, lang::English);
+}
+
+} // namespace

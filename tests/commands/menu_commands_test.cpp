@@ -1,0 +1,137 @@
+#include "commands_fixture.h"
+
+namespace {
+
+class MenuCommandsTest : public CommandsFixture {
+protected:
+    void options(int index) { commands->mnuOptions_Click(index); }
+    QString stored(const QString &key) const { return settings.values.value("Settings/" + key); }
+};
+
+TEST_F(MenuCommandsTest, SoundFxSwitchesWritesTheSettingAndClicksBothWays) {
+    const MenuItem &item = form->mnuOptions[option::SoundEffects];
+    ASSERT_TRUE(item.checked);
+    options(option::SoundEffects);
+    EXPECT_FALSE(item.checked);
+    EXPECT_EQ(form->soundOn, 0);
+    EXPECT_EQ(stored("Sound"), "False");
+    EXPECT_EQ(sound.numbers(), std::vector<int16_t>{112}) << "heard although sound just went off";
+
+    options(option::SoundEffects);
+    EXPECT_TRUE(item.checked);
+    EXPECT_EQ(form->soundOn, kTrue);
+    EXPECT_EQ(stored("Sound"), "True");
+    EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{112, 112}));
+}
+
+TEST_F(MenuCommandsTest, FootprintsSwitchAndWriteStepsOnly) {
+    options(option::Footprints);
+    EXPECT_FALSE(form->mnuOptions[option::Footprints].checked);
+    EXPECT_EQ(stored("Steps"), "False");
+    options(option::Footprints);
+    EXPECT_TRUE(form->mnuOptions[option::Footprints].checked);
+    EXPECT_EQ(stored("Steps"), "True");
+    EXPECT_FALSE(settings.values.contains("Settings/Sound"));
+    EXPECT_TRUE(sound.played.empty());
+}
+
+TEST_F(MenuCommandsTest, ARefusedSettingKeepsItsStoredValueWhileTheOptionTakesEffect) {
+    settings.values.insert("Settings/Sound", "True");
+    settings.refuseWrites = true;
+    options(option::SoundEffects);
+    options(option::Footprints);
+    EXPECT_EQ(stored("Sound"), "True");
+    EXPECT_FALSE(settings.values.contains("Settings/Steps")) << "absent stays absent";
+    EXPECT_FALSE(form->mnuOptions[option::SoundEffects].checked);
+    EXPECT_EQ(form->soundOn, 0);
+    EXPECT_FALSE(form->mnuOptions[option::Footprints].checked);
+    EXPECT_TRUE(host.messages.empty()) << "nothing is reported";
+}
+
+TEST_F(MenuCommandsTest, ShowStartsTheDemonstrationAndEndsItWithTheBoardRedrawn) {
+    put({20}, 4);
+    form->Polje[21].show(pictures::MoveImage(2)); // a look the demonstration left
+    form->idleTicks = 7;
+    options(option::Show);
+    EXPECT_TRUE(form->mnuOptions[option::Show].checked);
+    EXPECT_TRUE(form->Timer4->enabled());
+    EXPECT_EQ(form->showMode, kTrue);
+
+    options(option::Show);
+    EXPECT_FALSE(form->mnuOptions[option::Show].checked);
+    EXPECT_FALSE(form->Timer4->enabled());
+    EXPECT_EQ(form->showMode, 0);
+    EXPECT_EQ(form->idleTicks, 0);
+    EXPECT_TRUE(form->Polje[21].picture.isNull());
+    EXPECT_EQ(form->Polje[20].picture, pictures::OrgImage(4));
+
+    options(option::Show);
+    EXPECT_TRUE(form->Timer4->enabled()) << "and again it starts";
+}
+
+TEST_F(MenuCommandsTest, ShowEndsADemonstrationTheIdleWatchStarted) {
+    clock.advance(30 * 10'000);
+    ASSERT_EQ(form->showMode, kTrue);
+    ASSERT_TRUE(form->mnuOptions[option::Show].checked);
+    options(option::Show);
+    EXPECT_EQ(form->showMode, 0);
+    EXPECT_FALSE(form->Timer4->enabled());
+}
+
+TEST_F(MenuCommandsTest, WindowsOpenFromTheirItemsAndTheTopItemsOnlyOpenTheirMenus) {
+    for (int index = 0; index < top_menu::Count; ++index)
+        commands->mnuGlavni_Click(index);
+    options(option::AnimationSpeed);
+    commands->mnuHelp_Click(help_menu::Help);
+    commands->mnuHelp_Click(help_menu::About);
+    EXPECT_EQ(host.windows, (std::vector<Host::Window>{Host::Window::Invaders, Host::Window::Speed, Host::Window::Help,
+                                                       Host::Window::About}));
+}
+
+TEST_F(MenuCommandsTest, HighScoresShowsTheHallOfFameInViewMode) {
+    form->hofEntryMode = 1;
+    commands->mnuGame_Click(game_menu::HighScores);
+    EXPECT_EQ(form->hofEntryMode, 0);
+    EXPECT_EQ(hall.calls, QStringList{"ShowHall"});
+}
+
+TEST_F(MenuCommandsTest, ExitStopsTheWalkClockAndEndsTheProgram) {
+    int ended = 0;
+    commands->endProgram = [&ended] { ++ended; };
+    form->Timer1->setEnabled(true);
+    commands->mnuGame_Click(game_menu::Exit);
+    EXPECT_FALSE(form->Timer1->enabled());
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MenuCommandsTest, WebPagesOpenUnderTheSitesAddressInTheCurrentLanguage) {
+    commands->mnuInternet_Click(internet_menu::HighscorePage);
+    commands->mnuInternet_Click(internet_menu::HomePage);
+    commands->SetLanguage(lang::Serbian);
+    settings.values.insert("Settings/WebSite", "https://scores.example.org/club/");
+    commands->mnuInternet_Click(internet_menu::HighscorePage);
+    commands->mnuInternet_Click(internet_menu::HomePage);
+    commands->mnuInternet_Click(internet_menu::PublishHighscore);
+    EXPECT_EQ(browser.opened,
+              (std::vector<QString>{"http://zandrel.example.com/zandrel/highscores.asp", "http://zandrel.example.com",
+                                    "https://scores.example.org/club/mirbek/highscores.asp",
+                                    "https://scores.example.org/club"}));
+}
+
+TEST_F(MenuCommandsTest, IndexesNamingNoCommandDoNothing) {
+    const GameState before = *form;
+    for (MenuGroup group :
+         {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::Options, MenuGroup::Internet, MenuGroup::Help}) {
+        for (int index : {-1, 99}) {
+            commands->menuClick(group, index);
+        }
+    }
+    commands->menuClick(MenuGroup::Game, 1);
+    commands->menuClick(MenuGroup::Options, option::Separator);
+    EXPECT_TRUE(host.windows.empty());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(settings.values.isEmpty());
+    EXPECT_EQ(form->board, before.board);
+}
+
+} // namespace

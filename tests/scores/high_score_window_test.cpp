@@ -1,0 +1,127 @@
+#include "scores_fixture.h"
+
+namespace {
+
+class HighScoreWindowTest : public ScoresFixture {
+protected:
+    void SetUp() override {
+        ScoresFixture::SetUp();
+        setTable({900, 800, 700, 600, 500, 400, 300, 200});
+    }
+    std::unique_ptr<frmHighScore> openForEntry(int32_t score) {
+        form->Score = score;
+        form->gameId = 55;
+        form->hofEntryMode = 1;
+        return openWindow();
+    }
+};
+
+TEST_F(HighScoreWindowTest, LaysOutEightRowsAndTwoButtonsEndingAtOneEdge) {
+    const auto w = openWindow();
+    EXPECT_EQ(w->caption, "  High Scores");
+    EXPECT_EQ(w->cmdSend.caption, "Send your Highscore to Zandrel Redid website");
+    EXPECT_EQ(w->cmdClose.caption, "Close");
+    for (int r = 0; r < kHallRanks; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(w->ImageX[r].geometry, QRect(10, 10 + 40 * r, 40, 40));
+        EXPECT_TRUE(w->ImageX[r].visible);
+        EXPECT_TRUE(w->ImageX[r].animated);
+        EXPECT_EQ(w->ImageX[r].picture.name, QStringLiteral("ImageX_%1").arg(r));
+        EXPECT_EQ(w->lblName[r].geometry, QRect(65, 23 + 40 * r, 197, 19));
+        EXPECT_EQ(w->lblScore[r].geometry, QRect(267, 23 + 40 * r, 66, 19));
+        EXPECT_EQ(w->lblName[r].caption, QStringLiteral("n%1").arg(r));
+    }
+    EXPECT_EQ(w->ImageX[0].frames(), 6);
+    EXPECT_EQ(w->ImageX[2].frames(), 3);
+    EXPECT_EQ(w->ImageX[7].frames(), 4);
+    EXPECT_EQ(w->lblScore[0].caption, "900");
+    EXPECT_EQ(w->cmdSend.geometry.top(), 350);
+    EXPECT_EQ(w->cmdSend.geometry.center().x(), w->clientSize.width() / 2);
+    EXPECT_EQ(w->cmdClose.geometry.top(), 386);
+    EXPECT_EQ(w->cmdClose.geometry.right(), w->cmdSend.geometry.right());
+    EXPECT_EQ(w->clientSize, QSize(343, 422));
+    EXPECT_FALSE(w->Text1.visible);
+    EXPECT_FALSE(w->Text2.visible);
+}
+
+TEST_F(HighScoreWindowTest, SerbianCaptions) {
+    form->language = lang::Serbian;
+    const auto w = openWindow();
+    EXPECT_EQ(w->caption, "  Najbolji Rezultati");
+    EXPECT_EQ(w->cmdSend.caption, "Poslajite vas najbolji rezultat na web sajt Mirbeka");
+    EXPECT_EQ(w->cmdClose.caption, "Zatvori");
+}
+
+TEST_F(HighScoreWindowTest, ANewResultOpensTheNameBoxOverItsRow) {
+    const auto w = openForEntry(650);
+    EXPECT_EQ(w->newRank, 3);
+    EXPECT_EQ(form->hofScore[3], 650) << "shared at once, still without a name";
+    EXPECT_EQ(form->hofName[3], "");
+    EXPECT_EQ(form->hofName[4], "n3");
+    EXPECT_TRUE(w->Text1.visible);
+    EXPECT_EQ(w->Text1.geometry, QRect(65, 143, 193, 19));
+    EXPECT_EQ(w->Text1.text, "");
+    EXPECT_EQ(w->focus, frmHighScore::Focus::Text1);
+    EXPECT_EQ(w->lblName[3].caption, "");
+    EXPECT_EQ(w->lblScore[3].caption, "650");
+    EXPECT_EQ(w->lblName[4].caption, "n3");
+    EXPECT_EQ(w->lblName[7].caption, "n6") << "the old rank 7 is gone";
+}
+
+TEST_F(HighScoreWindowTest, ClosingWritesTheTypedNameBack) {
+    const auto w = openForEntry(950);
+    w->Text1_Change(QStringLiteral("0123456789012345678901234567")); // the box takes 24
+    w->Form_Unload();
+    EXPECT_EQ(form->hofName[0], "012345678901234567890123");
+    EXPECT_EQ(form->hofName[1], "n0");
+}
+
+TEST_F(HighScoreWindowTest, AnEmptyNameStaysEmpty) {
+    const auto w = openForEntry(250);
+    EXPECT_EQ(w->newRank, 7);
+    w->Form_Unload();
+    EXPECT_EQ(form->hofName[7], "");
+    EXPECT_EQ(form->hofScore[7], 250);
+    EXPECT_EQ(form->hofName[6], "n6") << "only the last row changed";
+}
+
+TEST_F(HighScoreWindowTest, SendCommitsTheNameFirstAndPublishesIt) {
+    const auto w = openForEntry(950);
+    w->Text1_Change(QStringLiteral("Best"));
+    w->cmdSend_Click();
+    EXPECT_EQ(w->focus, frmHighScore::Focus::Command1);
+    EXPECT_FALSE(w->Text1.visible);
+    EXPECT_EQ(w->lblName[0].caption, "Best");
+    EXPECT_EQ(form->hofName[0], "Best");
+    ASSERT_EQ(web.requests.size(), 1u);
+    EXPECT_TRUE(web.requests[0].address.contains(QStringLiteral("&n=Best&s=950&g=55&l=eng")))
+        << web.requests[0].address.toStdString();
+    w->Form_Unload();
+    EXPECT_EQ(form->hofName[0], "Best") << "the hidden box still holds the name";
+}
+
+TEST_F(HighScoreWindowTest, OpenedFromTheMenuItNeverWrites) {
+    form->hofEntryMode = 0;
+    const auto w = openWindow();
+    const HallTable before = HallTable::of(*form);
+    w->cmdSend_Click();
+    ASSERT_EQ(web.requests.size(), 1u);
+    EXPECT_TRUE(web.requests[0].address.contains(QStringLiteral("&n=n0&s=900&g=1000&l=eng")));
+    w->Form_Unload();
+    EXPECT_EQ(HallTable::of(*form), before);
+}
+
+TEST_F(HighScoreWindowTest, TheReplyBoxKeysWorkOnlyInDevelopmentMode) {
+    const auto w = openWindow();
+    w->Form_KeyUp(frmHighScore::kKeyShowReply);
+    EXPECT_FALSE(w->Text2.visible);
+    development.on = true;
+    w->Form_KeyUp('A');
+    EXPECT_FALSE(w->Text2.visible);
+    w->Form_KeyUp(frmHighScore::kKeyShowReply);
+    EXPECT_TRUE(w->Text2.visible);
+    w->Form_KeyUp(frmHighScore::kKeyHideReply);
+    EXPECT_FALSE(w->Text2.visible);
+}
+
+} // namespace

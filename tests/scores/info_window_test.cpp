@@ -1,0 +1,87 @@
+#include "scores/info_window.h"
+#include "scores/reply_reading.h"
+#include "scores/web_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace reply_outcome;
+
+QString shown(int16_t language, const WebState &state) {
+    frmInfo window(language, state);
+    window.Form_Load();
+    return window.Label1;
+}
+
+WebState outcome(int16_t value, int16_t place = 0) {
+    WebState state;
+    state.replyOutcome = value;
+    state.replyPlace = place;
+    return state;
+}
+
+TEST(InfoWindowTest, EveryMessageInBothLanguages) {
+    struct Case {
+        int16_t outcome;
+        int16_t place;
+        const char *english;
+        const char *serbian;
+    };
+    const Case cases[] = {
+        {NotHandled, 0, "An error occurred in communicating with the host computer.",
+         "Greska u komunikaciji sa serverom."},
+        {ServerError, 0, "An error occurred in communicating with the host computer.",
+         "Greska u komunikaciji sa serverom."},
+        {AlreadyListed, 0, "Your high score is alredy on the list.\r\n Make new one.",
+         "Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi."},
+        {NotInTheList, 0, "Sorry, but you score is not high enough to reach first 100 High Scores list. ",
+         "Zao nam je, ali vas najbolji rezultat nije dovoljan da udjes na listu 100 najboljih rezultata. "},
+        {Placed, 7, "Congratulation !!!\r\nYou get 7. place on 100 High Scores list.",
+         "Cestitiamo !!!\r\nOsvojili ste 7. mesto na listi 100 najboljih rezultata."},
+        {Placed, 1, "Congratulation !!!\r\nYou get 1. place on 100 High Scores list.\r\nYou are the BEST !!!!!",
+         "Cestitiamo !!!\r\nOsvojili ste 1. mesto na listi 100 najboljih rezultata.\r\nTi si NAJBOLJI !!!!!"},
+        {NoticeOnly, 0, "", ""},
+        {NoStatus, 0, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outcome << " place " << c.place);
+        EXPECT_EQ(shown(0, outcome(c.outcome, c.place)), QString::fromUtf8(c.english));
+        EXPECT_EQ(shown(1, outcome(c.outcome, c.place)), QString::fromUtf8(c.serbian));
+    }
+}
+
+TEST(InfoWindowTest, AFailedRequestShowsTheErrorItRecorded) {
+    WebState state = outcome(NoConnection);
+    state.errorCode = QStringLiteral("Err: 1");
+    state.errorDescription = QStringLiteral("Connection refused");
+    EXPECT_EQ(shown(0, state), "An error occurred in communicating with the host computer.\r\n\r\n"
+                               "Check internet connection!\r\n\r\n\r\nErr: 1\r\nConnection refused");
+    EXPECT_EQ(shown(1, state), "Greska u komunikaciji sa serverom.\r\n\r\n"
+                               "Proverite vezu sa internetom!\r\n\r\n\r\nErr: 1\r\nConnection refused");
+}
+
+TEST(InfoWindowTest, TheNoticeOfTheLanguageFollowsWithoutASeparator) {
+    WebState state = outcome(AlreadyListed);
+    state.noticeEnglish = QStringLiteral("Site moves soon.");
+    EXPECT_EQ(shown(0, state), "Your high score is alredy on the list.\r\n Make new one.Site moves soon.");
+    EXPECT_EQ(shown(1, state), "Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi.")
+        << "a Serbian player sees no English notice";
+    state.replyOutcome = NoticeOnly;
+    state.noticeSerbian = QStringLiteral("Sajt se seli.");
+    EXPECT_EQ(shown(1, state), "Sajt se seli.");
+}
+
+TEST(InfoWindowTest, CaptionsAndAnUnknownLanguage) {
+    const WebState placed = outcome(Placed, 3);
+    frmInfo english(0, placed);
+    english.Form_Load();
+    EXPECT_EQ(english.caption, "   Info");
+    EXPECT_EQ(english.cmdCloseCaption, "Close");
+    frmInfo serbian(1, placed);
+    serbian.Form_Load();
+    EXPECT_EQ(serbian.cmdCloseCaption, "Zatvori");
+    EXPECT_EQ(shown(2, outcome(Placed, 3)), QString());
+}
+
+} // namespace

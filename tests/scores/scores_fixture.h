@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/web_site.h"
+#include "scores/high_score_window.h"
+#include "scores/info_window.h"
+#include "scores/local_hall_of_fame.h"
+#include "support/game_fixture.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A loaded game with the hall of fame attached. The host opens the
+// high-score window's core while the test's `whileOpen` runs, then closes it;
+// it records what every result window showed.
+class ScoresFixture : public LoadedGameFixture {
+protected:
+    LocalHallOfFame hall{*form, services};
+    std::unique_ptr<frmHighScore> window;
+    std::function<void(frmHighScore &)> whileOpen;
+    std::vector<QString> results; // Label1 of each result window
+
+    void SetUp() override {
+        LoadedGameFixture::SetUp();
+        settings.write(web_site::kSection, web_site::kKey, QStringLiteral("http://scores.example.org:8080"));
+        form->setHallOfFame(&hall);
+        host.onShowModal = [this](Host::Window which) {
+            if (which == Host::Window::HighScore)
+                runHighScoreWindow();
+            else if (which == Host::Window::Info)
+                results.push_back(shownResult());
+        };
+    }
+    void TearDown() override {
+        form->setHallOfFame(nullptr);
+        LoadedGameFixture::TearDown();
+    }
+
+    std::unique_ptr<frmHighScore> openWindow() {
+        auto opened = std::make_unique<frmHighScore>(*form, services, hall.webState());
+        opened->Form_Load();
+        return opened;
+    }
+    void runHighScoreWindow() {
+        window = openWindow();
+        if (whileOpen)
+            whileOpen(*window);
+        window->Form_Unload();
+        window.reset();
+    }
+    // The web site answers request `index`, or the request fails.
+    void answer(size_t index, const QString &body) {
+        web.requests.at(index).done(WebClient::Reply{true, 200, QString(), body});
+    }
+    void fail(size_t index, int code, const QString &description) {
+        web.requests.at(index).done(WebClient::Reply{false, code, description, QString()});
+    }
+    QString shownResult() {
+        frmInfo info(form->language, hall.webState());
+        info.Form_Load();
+        return info.Label1;
+    }
+
+    void setTable(std::array<double, kHallRanks> scores) {
+        form->hofScore = scores;
+        for (int r = 0; r < kHallRanks; ++r) {
+            form->hofName[r] = QStringLiteral("n%1").arg(r);
+            form->hofGame[r] = 1000 + r;
+        }
+    }
+};

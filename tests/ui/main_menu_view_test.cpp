@@ -1,0 +1,154 @@
+#include "commands/main_commands.h"
+#include "commands/main_menu_view.h"
+#include "commands/typed_keys_filter.h"
+#include "game/form1_canvas_view.h"
+#include "game/form1_view.h"
+#include "support/game_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+// The real window with its menu bar and typed keys, as the program wires them.
+class MainMenuViewTest : public GameFixture {
+protected:
+    void SetUp() override {
+        commands = std::make_unique<MainCommands>(*form);
+        form->setCommands(commands.get());
+        // Built before the load, as the program builds them.
+        view = std::make_unique<Form1View>(*form, clock);
+        menus = new MainMenuView(*form, *commands, *view, [this] { view->refresh(); });
+        load();
+        menus->refresh();
+        view->refresh();
+        filter = std::make_unique<TypedKeysFilter>(*commands, *view, [this] {
+            menus->refresh();
+            view->refresh();
+        });
+        qApp->installEventFilter(filter.get());
+        view->show();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    }
+    void TearDown() override {
+        filter.reset();
+        view.reset();
+        commands.reset();
+        GameFixture::TearDown();
+    }
+    QWindow *window() const { return view->windowHandle(); }
+    // Real key presses on the window, as the window system delivers them.
+    void typeText(const char *text) const {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window(), *c);
+    }
+    QMenu *openMenu() const { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+    QStringList texts(const QMenu *menu) const {
+        QStringList list;
+        for (const QAction *action : menu->actions())
+            list << (action->isSeparator() ? QStringLiteral("|") : action->text());
+        return list;
+    }
+
+    std::unique_ptr<MainCommands> commands;
+    std::unique_ptr<Form1View> view;
+    MainMenuView *menus = nullptr;
+    std::unique_ptr<TypedKeysFilter> filter;
+};
+
+TEST_F(MainMenuViewTest, TheBarShowsTheTreeAboveTheBoard) {
+    QStringList top;
+    for (const QAction *action : view->menuBar()->actions())
+        top << action->text();
+    EXPECT_EQ(top, (QStringList{"&Game", "&Invaders", "&Options", "&Internet", "&Help"}));
+    EXPECT_EQ(texts(menus->action(MenuGroup::Glavni, top_menu::Game)->menu()),
+              (QStringList{"&New", "|", "&Save", "&Load", "|", "&High scores", "|", "E&xit"}));
+    EXPECT_EQ(texts(menus->action(MenuGroup::Game, game_menu::Load)->menu()),
+              (QStringList{"Game 1", "Game 2", "Game 3", "Game 4", "Game 5"}));
+    EXPECT_EQ(menus->action(MenuGroup::Glavni, top_menu::Invaders)->menu(), nullptr);
+    const QAction *publish = menus->action(MenuGroup::Internet, internet_menu::PublishHighscore);
+    EXPECT_FALSE(publish->isVisible());
+    EXPECT_FALSE(publish->isEnabled());
+    EXPECT_TRUE(menus->action(MenuGroup::Options, option::Footprints)->isChecked());
+    EXPECT_EQ(view->canvas()->size(), QSize(640, 500));
+    EXPECT_GE(view->canvas()->y(), view->menuBar()->height()) << "the bar sits above the client area";
+}
+
+TEST_F(MainMenuViewTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
+    QTest::keyClick(window(), Qt::Key_O, Qt::AltModifier);
+    QMenu *options = openMenu();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options, menus->action(MenuGroup::Glavni, top_menu::Options)->menu());
+    // "Sound &Fx" and "&Footprints" share their key: it picks the first, Enter chooses it.
+    QTest::keyClick(options, Qt::Key_F);
+    EXPECT_EQ(options->activeAction(), menus->action(MenuGroup::Options, option::SoundEffects));
+    QTest::keyClick(options, Qt::Key_Return); // "Sound &Fx"
+    EXPECT_FALSE(form->mnuOptions[option::SoundEffects].checked);
+    EXPECT_EQ(settings.values.value("Settings/Sound"), "False");
+    EXPECT_EQ(openMenu(), nullptr) << "the menu closed";
+    EXPECT_FALSE(menus->action(MenuGroup::Options, option::SoundEffects)->isChecked());
+
+    const double game = form->gameId;
+    clock.advance(1000);
+    QTest::keyClick(window(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_NE(openMenu(), nullptr);
+    QTest::keyClick(openMenu(), Qt::Key_N); // "&New"
+    EXPECT_NE(form->gameId, game) << "a new game";
+    EXPECT_TRUE(host.messages.empty()) << "asking nothing";
+}
+
+TEST_F(MainMenuViewTest, ASlotIsChosenInTheSaveSubmenuWithTheKeyboard) {
+    QTest::keyClick(window(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_NE(openMenu(), nullptr);
+    QTest::keyClick(openMenu(), Qt::Key_S); // "&Save" opens its slotMenu
+    QMenu *slotMenu = openMenu();
+    ASSERT_EQ(slotMenu, menus->action(MenuGroup::Game, game_menu::Save)->menu());
+    EXPECT_EQ(slotMenu->activeAction(), menus->action(MenuGroup::SaveGame, 0));
+    QTest::keyClick(slotMenu, Qt::Key_Down);
+    QTest::keyClick(slotMenu, Qt::Key_Down);
+    EXPECT_EQ(slotMenu->activeAction(), menus->action(MenuGroup::SaveGame, 2));
+    QTest::keyClick(slotMenu, Qt::Key_Return);
+    EXPECT_EQ(settings.values.value("Game2/Saved"), "1") << "Game 3";
+}
+
+TEST_F(MainMenuViewTest, KeysTypedOverTheWindowReachTheBufferOnceEach) {
+    typeText("super");
+    EXPECT_EQ(commands->keywords().typedKeys(), "SUPER");
+    QTest::keyClick(window(), Qt::Key_Shift); // no character
+    QTest::keyClick(window(), Qt::Key_Backspace);
+    EXPECT_EQ(commands->keywords().typedKeys(), "SUPER\b");
+
+    // Keys typed into an open menu are the menu's; once it is closed (and the
+    // bar left) the window's keys arrive again.
+    QTest::keyClick(window(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_NE(openMenu(), nullptr);
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    typeText("superchick");
+    EXPECT_EQ(form->superStock[0], 999);
+}
+
+TEST_F(MainMenuViewTest, TheLanguageWordsRecaptionTheBarAndTheTitle) {
+    typeText("srpski");
+    EXPECT_EQ(view->windowTitle(), " M i r b e k i");
+    EXPECT_EQ(view->menuBar()->actions()[0]->text(), "&Igra");
+    EXPECT_EQ(menus->action(MenuGroup::SaveGame, 2)->text(), "Igra 3");
+}
+
+TEST_F(MainMenuViewTest, OnlyAClickOutsideEveryControlIsAClickOnTheSurface) {
+    int clicks = 0;
+    QObject::connect(view->canvas(), &Form1Canvas::surfaceClicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(430, 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(view->canvas(), Qt::RightButton, {}, QPoint(430, 10));
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(30, 20));   // cell 0
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(530, 30));  // the score
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(500, 400)); // the title
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "commands/speed_window.h"
+#include "commands/speed_window_view.h"
+#include "support/game_fixture.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class SpeedWindowViewTest : public GameFixture {
+protected:
+    void SetUp() override {
+        settings.values["Settings/Timer1"] = "200";
+        settings.values["Settings/Timer2"] = "2000";
+        load();
+        owner.setFixedSize(640, 500);
+        owner.show();
+        speed = std::make_unique<frmSpeed>(services, *form);
+        speed->Form_Load();
+        view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
+        view->show();
+    }
+    void TearDown() override {
+        view.reset();
+        speed.reset();
+        GameFixture::TearDown();
+    }
+    QString stored(const char *key) const { return settings.values.value(QStringLiteral("Settings/") + key); }
+
+    QWidget owner;
+    std::unique_ptr<frmSpeed> speed;
+    std::unique_ptr<SpeedWindowView> view;
+};
+
+TEST_F(SpeedWindowViewTest, OpensFixedAndCentredOverTheMainWindowWithTheCoresControls) {
+    EXPECT_EQ(view->size(), speed->clientSize);
+    EXPECT_EQ(view->minimumSize(), view->maximumSize());
+    EXPECT_EQ(view->windowTitle(), "  Animation Speed");
+    EXPECT_LE((view->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_FALSE(view->windowFlags() & Qt::WindowMinMaxButtonsHint);
+
+    EXPECT_EQ(view->walkBar()->geometry(), speed->Scroll.geometry);
+    EXPECT_EQ(view->danceBar()->geometry(), speed->Scroll1.geometry);
+    EXPECT_EQ(view->walkBar()->value(), 200);
+    EXPECT_EQ(view->danceBar()->value(), 2000);
+    EXPECT_EQ(view->walkBar()->singleStep(), 50);
+    EXPECT_EQ(view->danceBar()->pageStep(), 500);
+    EXPECT_EQ(view->defaultsButton()->text(), "Default");
+    EXPECT_EQ(view->defaultsButton()->geometry(), speed->Def.geometry);
+    EXPECT_EQ(view->closeButton()->text(), "Close");
+    EXPECT_EQ(view->closeButton()->geometry(), speed->cmdClose.geometry);
+}
+
+TEST_F(SpeedWindowViewTest, KeysAndTheDraggedThumbRetimeThePreviewAtOnce) {
+    view->walkBar()->setFocus();
+    QTest::keyClick(view->walkBar(), Qt::Key_Right);
+    EXPECT_EQ(speed->Timer1->interval(), 250);
+    QTest::keyClick(view->walkBar(), Qt::Key_Left);
+    QTest::keyClick(view->walkBar(), Qt::Key_Left);
+    EXPECT_EQ(speed->Timer1->interval(), 150);
+    view->danceBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(speed->Timer2->interval(), 1500);
+
+    // While the thumb is dragged, every position it passes retimes the preview.
+    QScrollBar &bar = *view->walkBar();
+    bar.setSliderDown(true);
+    bar.setSliderPosition(420);
+    EXPECT_EQ(speed->Timer1->interval(), 420);
+    bar.setSliderPosition(30);
+    EXPECT_EQ(speed->Timer1->interval(), 30);
+    bar.setSliderDown(false);
+    EXPECT_EQ(form->Timer1->interval(), 200) << "the board waits for the close";
+}
+
+TEST_F(SpeedWindowViewTest, DefaultMovesBothBarsAndCloseStoresAndHandsOverTheirValues) {
+    QTest::mouseClick(view->defaultsButton(), Qt::LeftButton);
+    EXPECT_EQ(view->walkBar()->value(), 100);
+    EXPECT_EQ(view->danceBar()->value(), 1500);
+    EXPECT_EQ(speed->Timer1->interval(), 100);
+    EXPECT_EQ(speed->Timer2->interval(), 1500);
+
+    QTest::mouseClick(view->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->result(), QDialog::Accepted);
+    EXPECT_EQ(stored("Timer1"), "100");
+    EXPECT_EQ(stored("Timer2"), "1500");
+    EXPECT_EQ(form->Timer1->interval(), 100);
+    EXPECT_EQ(form->Timer2->interval(), 1500);
+    EXPECT_EQ(settings.commits, 1);
+}
+
+TEST_F(SpeedWindowViewTest, TheCloseBoxAndEscapeStoreTheValuesToo) {
+    const std::pair<const char *, std::function<void(QDialog &)>> ways[] = {
+        {"close box", [](QDialog &dialog) { dialog.close(); }},
+        {"Escape", [](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+    };
+    for (const auto &[name, closeIt] : ways) {
+        SCOPED_TRACE(name);
+        view.reset();
+        speed = std::make_unique<frmSpeed>(services, *form);
+        speed->Form_Load();
+        view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
+        view->show();
+        settings.values.clear();
+        settings.commits = 0;
+
+        view->walkBar()->setValue(350);
+        closeIt(*view);
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(stored("Timer1"), "350");
+        EXPECT_EQ(form->Timer1->interval(), 350);
+        EXPECT_EQ(settings.commits, 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "scores/high_score_view.h"
+#include "scores/info_view.h"
+#include "web_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class HighScoreViewTest : public WebFixture {
+protected:
+    void SetUp() override {
+        WebFixture::SetUp();
+        owner.setGeometry(100, 100, 640, 500);
+        owner.show();
+    }
+    // Opens the window over the owner as the game does, for a new result of 5000.
+    void openForEntry() {
+        game.Score = 5000;
+        game.gameId = 9;
+        game.hofEntryMode = 1;
+        core = openWindow();
+        view = std::make_unique<HighScoreView>(*core, clock, &owner);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+    void TearDown() override {
+        view.reset();
+        core.reset();
+    }
+
+    QWidget owner;
+    std::unique_ptr<frmHighScore> core;
+    std::unique_ptr<HighScoreView> view;
+};
+
+TEST_F(HighScoreViewTest, TheNameIsTypedInTheBoxAndKeptWhenTheCloseBoxCloses) {
+    openForEntry();
+    EXPECT_EQ(view->size(), core->clientSize);
+    EXPECT_EQ(view->windowTitle(), "  High Scores");
+    EXPECT_LE((view->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2)
+        << "centred over its owner";
+    ASSERT_TRUE(view->nameBox()->isVisible());
+    EXPECT_TRUE(view->nameBox()->hasFocus());
+    EXPECT_EQ(view->nameBox()->geometry(), core->Text1.geometry);
+    QTest::keyClicks(view->nameBox(), QStringLiteral("Jelena and a name far longer than the box"));
+    QTest::keyClick(view->nameBox(), Qt::Key_Return);
+    EXPECT_TRUE(view->isVisible()) << "Enter means nothing in the box";
+    EXPECT_EQ(web.started, 0) << "nor does it publish";
+    view->close(); // the window's close box
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(game.hofName[0], "Jelena and a name far lo");
+    EXPECT_EQ(game.hofScore[0], 5000);
+}
+
+TEST_F(HighScoreViewTest, EscapeClosesLikeTheCloseButton) {
+    openForEntry();
+    QTest::keyClicks(view->nameBox(), QStringLiteral("Sava"));
+    QTest::keyClick(view->nameBox(), Qt::Key_Escape);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(game.hofName[0], "Sava");
+}
+
+TEST_F(HighScoreViewTest, SendHidesTheBoxAndShowsTheNameInItsRow) {
+    pointAt(QStringLiteral("http://127.0.0.1:1"));
+    openForEntry();
+    QTest::keyClicks(view->nameBox(), QStringLiteral("Mira"));
+    QTest::mouseClick(view->sendButton(), Qt::LeftButton);
+    EXPECT_FALSE(view->nameBox()->isVisible());
+    EXPECT_EQ(core->lblName[0].caption, "Mira");
+    EXPECT_EQ(view->sendButton()->text(), "Connecting to 127.0.0.1");
+    EXPECT_EQ(game.hofName[0], "Mira");
+    view->closeButton()->click();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(game.hofName[0], "Mira");
+}
+
+TEST_F(HighScoreViewTest, QAndWShowAndHideTheReplyOnlyInDevelopmentMode) {
+    openForEntry();
+    QTest::keyClick(view->nameBox(), Qt::Key_Q);
+    EXPECT_FALSE(view->replyBox()->isVisible());
+    development.on = true;
+    QTest::keyClick(view->nameBox(), Qt::Key_Q);
+    EXPECT_TRUE(view->replyBox()->isVisible()) << "the window sees the key before the box";
+    QTest::keyClick(view.get(), Qt::Key_W);
+    EXPECT_FALSE(view->replyBox()->isVisible());
+}
+
+TEST_F(HighScoreViewTest, TheSerbianSendCaptionFitsItsButton) {
+    game.language = lang::Serbian;
+    openForEntry();
+    const QPushButton *send = view->sendButton();
+    EXPECT_EQ(send->text(), "Poslajite vas najbolji rezultat na web sajt Mirbeka");
+    EXPECT_LE(QFontMetrics(send->font()).horizontalAdvance(send->text()), send->width());
+    EXPECT_EQ(view->closeButton()->text(), "Zatvori");
+}
+
+TEST(InfoViewTest, ShowsTheMessageOnItsLines) {
+    WebState state;
+    state.replyOutcome = 5;
+    state.replyPlace = 1;
+    frmInfo info(1, state);
+    info.Form_Load();
+    InfoView view(info, nullptr);
+    EXPECT_EQ(view.windowTitle(), "   Info");
+    EXPECT_EQ(view.closeButton()->text(), "Zatvori");
+    EXPECT_EQ(view.label()->text(),
+              "Cestitiamo !!!\nOsvojili ste 1. mesto na listi 100 najboljih rezultata.\nTi si NAJBOLJI !!!!!");
+    EXPECT_TRUE(view.label()->wordWrap());
+}
+
+} // namespace

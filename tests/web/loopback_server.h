@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QTcpServer>
+
+// An HTTP server on 127.0.0.1 in the test's own process, on a free port. It
+// records the request line of each request and answers the way it was told.
+class LoopbackServer : public QObject {
+    Q_OBJECT
+public:
+    enum class Behaviour {
+        Answer,      // 200 with the body
+        Garbage,     // bytes that are no HTTP at all
+        CloseAtOnce, // the connection is closed as soon as it is taken
+        Silent,      // reads the request and never answers
+    };
+
+    explicit LoopbackServer(Behaviour behaviour = Behaviour::Answer, QByteArray body = {});
+
+    QString base() const;
+    quint16 port() const { return server_.serverPort(); }
+    const QList<QByteArray> &requestLines() const { return requestLines_; }
+    // Ends every connection still open, and closes every later one at once.
+    void hangUp();
+
+private:
+    void take(QTcpSocket *socket);
+
+    Behaviour behaviour_;
+    QByteArray body_;
+    QTcpServer server_;
+    QList<QByteArray> requestLines_;
+};

@@ -1,0 +1,147 @@
+#include "loopback_server.h"
+#include "scores/reply_reading.h"
+#include "web_fixture.h"
+
+#include <QNetworkReply>
+
+namespace {
+
+using namespace reply_outcome;
+
+using PublicationHttpTest = WebFixture;
+
+const QByteArray kRequestLine = "GET /getscore.asp?v=10000&n=Milan&s=4321&g=86399123&l=eng HTTP/1.1";
+
+TEST_F(PublicationHttpTest, EachReplyGivesItsOutcome) {
+    struct Case {
+        const char *body;
+        int16_t outcome;
+        int16_t place;
+    };
+    const Case cases[] = {
+        {"Hello from some other site", NotHandled, 0},
+        {"", NotHandled, 0},
+        {"sve u redu###greska", ServerError, 0},
+        {"sve u redu###vec je na listi", AlreadyListed, 0},
+        {"sve u redu###OK101", NotInTheList, 0},
+        {"sve u redu###OK7", Placed, 7},
+        {"sve u redu###OK100", Placed, 100},
+        {"sve u redu###OK", Placed, 0},
+        {"sve u redu", NoStatus, 0},
+        {"sve u redu###info#obavestenjeeng#Maintenance tonight.#krajobavestenjeeng#", NoticeOnly, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        LoopbackServer server(LoopbackServer::Behaviour::Answer, c.body);
+        pointAt(server.base());
+        webState.replyPlace = 0;
+        const auto window = openWindow();
+        ASSERT_TRUE(publish(*window));
+        EXPECT_EQ(server.requestLines(), QList<QByteArray>{kRequestLine});
+        EXPECT_EQ(webState.replyOutcome, c.outcome);
+        EXPECT_EQ(webState.replyPlace, c.place);
+        EXPECT_EQ(window->Text2.text, QString::fromUtf8(c.body));
+        EXPECT_FALSE(window->publication.sending);
+    }
+    EXPECT_EQ(results.back(), "Maintenance tonight.");
+}
+
+TEST_F(PublicationHttpTest, ANameWithDelimitersAndLettersBeyondAsciiArrivesAsOneValue) {
+    LoopbackServer server(LoopbackServer::Behaviour::Answer, "sve u redu###OK3");
+    pointAt(server.base());
+    game.hofName[0] = QStringLiteral("Ana & Đuro = #1 + s");
+    game.language = lang::Serbian;
+    const auto window = openWindow();
+    ASSERT_TRUE(publish(*window));
+    EXPECT_EQ(server.requestLines(),
+              QList<QByteArray>{"GET /getscore.asp?v=10000&n=Ana%20%26%20%C4%90uro%20%3D%20%231%20%2B%20s"
+                                "&s=4321&g=86399123&l=srp HTTP/1.1"});
+    EXPECT_EQ(webState.replyOutcome, Placed);
+    EXPECT_EQ(results, std::vector<QString>{"Cestitiamo !!!\r\nOsvojili ste 3. mesto na listi 100 najboljih "
+                                            "rezultata."});
+}
+
+TEST_F(PublicationHttpTest, GarbageIsAnError) {
+    LoopbackServer server(LoopbackServer::Behaviour::Garbage);
+    pointAt(server.base());
+    const auto window = openWindow();
+    ASSERT_TRUE(publish(*window));
+    EXPECT_EQ(webState.replyOutcome, NoConnection);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].startsWith(QStringLiteral("An error occurred in communicating with the host computer."
+                                                     "\r\n\r\nCheck internet connection!\r\n\r\n\r\nErr: ")))
+        << results[0].toStdString();
+}
+
+TEST_F(PublicationHttpTest, ATenMegabyteReplyIsCutNotHeld) {
+    QByteArray body = "sve u redu###OK7";
+    body.append(10 * 1024 * 1024, 'x');
+    LoopbackServer server(LoopbackServer::Behaviour::Answer, body);
+    pointAt(server.base());
+    const auto window = openWindow();
+    ASSERT_TRUE(publish(*window));
+    EXPECT_LE(window->Text2.text.size(), QtWebClient::kDefaultMaxBody);
+    EXPECT_TRUE(window->Text2.text.startsWith(QStringLiteral("sve u redu###OK7xxx")));
+    EXPECT_EQ(webState.replyOutcome, Placed);
+    EXPECT_EQ(webState.replyPlace, 7);
+}
+
+TEST_F(PublicationHttpTest, AConnectionClosedAtOnceIsAnError) {
+    LoopbackServer server(LoopbackServer::Behaviour::CloseAtOnce);
+    pointAt(server.base());
+    const auto window = openWindow();
+    ASSERT_TRUE(publish(*window));
+    EXPECT_EQ(webState.replyOutcome, NoConnection);
+    EXPECT_FALSE(webState.errorCode.isEmpty());
+    EXPECT_FALSE(webState.errorDescription.isEmpty());
+}
+
+TEST_F(PublicationHttpTest, ARefusedConnectionIsAnError) {
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    pointAt(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    const auto window = openWindow();
+    ASSERT_TRUE(publish(*window));
+    EXPECT_EQ(webState.replyOutcome, NoConnection);
+    EXPECT_EQ(webState.errorCode, QStringLiteral("Err: %1").arg(int(QNetworkReply::ConnectionRefusedError)));
+}
+
+TEST_F(PublicationHttpTest, ASilentServerIsGivenUpOnAndItsLateEndIgnored) {
+    LoopbackServer server(LoopbackServer::Behaviour::Silent);
+    pointAt(server.base());
+    auto window = openWindow();
+    window->cmdSend_Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestLines().isEmpty(); }, 20000));
+    clock.advance(60'000);
+    EXPECT_TRUE(results.empty());
+    clock.advance(1'000);
+    EXPECT_EQ(results, std::vector<QString>{"An error occurred in communicating with the host computer."});
+    EXPECT_EQ(webState.replyOutcome, NotHandled);
+    EXPECT_FALSE(window->publication.sending);
+
+    // The window closes; then the server hangs up on the request it never answered.
+    window->Form_Unload();
+    window.reset();
+    server.hangUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return web.finished == 1; }, 20000));
+    clock.advance(10'000);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(PublicationHttpTest, AnAnswerAfterTheWindowClosedIsIgnored) {
+    LoopbackServer server(LoopbackServer::Behaviour::Answer, "sve u redu###OK1");
+    pointAt(server.base());
+    auto window = openWindow();
+    window->cmdSend_Click();
+    window->Form_Unload();
+    window.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return web.finished == 1; }, 20000));
+    clock.advance(70'000);
+    EXPECT_TRUE(results.empty());
+}
+
+} // namespace

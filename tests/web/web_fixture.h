@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/qt_web_client.h"
+#include "platform/services.h"
+#include "platform/virtual_clock.h"
+#include "platform/web_site.h"
+#include "scores/high_score_window.h"
+#include "scores/info_window.h"
+#include "scores/web_state.h"
+#include "support/fakes.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The real web client, counting the requests it started and finished.
+class CountingWebClient : public WebClient {
+public:
+    void get(const QString &address, Done done) override {
+        ++started;
+        real.get(address, [this, done = std::move(done)](const Reply &reply) {
+            ++finished;
+            done(reply);
+        });
+    }
+    QtWebClient real;
+    int started = 0;
+    int finished = 0;
+};
+
+// The high-score window's core over the real web client; timers on the
+// virtual clock, and every result window's text recorded.
+class WebFixture : public ::testing::Test {
+protected:
+    VirtualClock clock;
+    MemorySettingsStore settings;
+    ScriptedRandom random;
+    RecordingSound sound;
+    FakeHost host;
+    CountingWebClient web;
+    FakeBrowser browser;
+    FakeDevelopmentMode development;
+    Services services{settings, clock, random, sound, host, web, browser, development};
+    GameState game;
+    WebState webState;
+    std::vector<QString> results;
+
+    void SetUp() override {
+        host.onShowModal = [this](Host::Window window) {
+            if (window != Host::Window::Info)
+                return;
+            frmInfo info(game.language, webState);
+            info.Form_Load();
+            results.push_back(info.Label1);
+        };
+        game.hofName[0] = QStringLiteral("Milan");
+        game.hofScore[0] = 4321;
+        game.hofGame[0] = 86399123;
+    }
+
+    void pointAt(const QString &base) { settings.write(web_site::kSection, web_site::kKey, base); }
+
+    std::unique_ptr<frmHighScore> openWindow() {
+        auto window = std::make_unique<frmHighScore>(game, services, webState);
+        window->Form_Load();
+        return window;
+    }
+
+    // Sends rank 0, waits for the network to finish the request, and lets the
+    // window read the reply 2.5 s later. False when the request never finished.
+    bool publish(frmHighScore &window) {
+        const int before = web.finished;
+        window.cmdSend_Click();
+        if (!QTest::qWaitFor([&] { return web.finished > before; }, 20000))
+            return false;
+        clock.advance(Publication::kReadDelay);
+        return true;
+    }
+};
