@@ -32,8 +32,8 @@ frmAboutView::frmAboutView(frmAbout &form, QWidget *owner)
     animator_.sync();
 }
 
-void frmAboutView::open(const Form1 &main, Browser &browser, QWidget *owner) {
-    frmAbout form(main, main.services(), browser);
+void frmAboutView::open(const Form1 &main, QWidget *owner) {
+    frmAbout form(main, main.services());
     form.Form_Load();
     frmAboutView view(form, owner);
     view.exec();

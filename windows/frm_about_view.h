@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-class Browser;
 class Form1;
 class frmAbout;
 class QPushButton;
@@ -19,7 +18,7 @@ public:
     explicit frmAboutView(frmAbout &form, QWidget *owner = nullptr);
 
     // Opens the About window modally over the main window and waits until it closes.
-    static void open(const Form1 &main, Browser &browser, QWidget *owner);
+    static void open(const Form1 &main, QWidget *owner);
 
     QPushButton *homeButton() const { return button_; }
 
