@@ -6,7 +6,7 @@ the real pointer like a careful player. Run it on the display of the game.
 Usage: program | invaders_player.py <levels to reach> <screenshot folder>
 """
 
-import os, select, subprocess, sys, time
+import os, select, signal, subprocess, sys, time
 
 levels, shots = int(sys.argv[1]), sys.argv[2]
 SHIP, WIDTH = 32, 504
@@ -48,20 +48,37 @@ def cpu_seconds():
         fields = stat.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
-stream = sys.stdin
+report_fd = sys.stdin.fileno()
+pending = b""
+
+
+def latest_report():
+    """The newest complete line of the field report; older ones are stale.
+    None when the program has ended."""
+    global pending
+    while True:
+        if not select.select([report_fd], [], [], 10)[0]:
+            return None
+        while True:
+            chunk = os.read(report_fd, 1 << 16)
+            if not chunk:
+                return None
+            pending += chunk
+            if not select.select([report_fd], [], [], 0)[0]:
+                break
+        if b"\n" in pending:
+            *lines, pending = pending.split(b"\n")
+            return lines[-1].decode()
+
+
 level, crashes, game_overs, lost = 1, 0, 0, 0
 start, cpu_start = time.monotonic(), cpu_seconds()
 shot("level-1")
 mid_level_taken = False
 while level < levels and time.monotonic() - start < 600:
-    line = stream.readline()
-    if not line:
+    line = latest_report()
+    if line is None:
         break
-    while select.select([stream], [], [], 0)[0]:  # only the latest report counts
-        newer = stream.readline()
-        if not newer:
-            break
-        line = newer
     field = parse(line)
     if field["lost"] > lost:
         crashes += 1
@@ -93,5 +110,5 @@ cpu = cpu_seconds() - cpu_start
 print(f"reached level {level} in {seconds:.0f} s: {crashes} crashes, {game_overs} games over; "
       f"the game used {100 * cpu / seconds:.1f} % of one core meanwhile")
 print(f"screenshots: {shots}")
-subprocess.run(["xdotool", "windowclose", window])
+os.kill(game_pid, signal.SIGTERM)
 sys.exit(0 if level >= levels else 1)

@@ -21,5 +21,8 @@ fi
 mkdir -p "$shots"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
+# The player ends the game when it is done: its verdict is the script's.
+set +e +o pipefail
 HOME=$home XDG_CONFIG_HOME=$home/.config ZANDREL_FIELD_REPORT=1 "$program" |
     python3 "$root/bench/invaders_player.py" "$levels" "$shots"
+exit "${PIPESTATUS[1]}"

@@ -2,8 +2,8 @@
 # Opens the greeting, the About window and the mini-game of the real program
 # on a virtual X display with a window manager, in English and in Serbian
 # (typed "srpski"): the greeting by its typed words, the others from the menus
-# by their access keys. Each window gets a fresh game, so that nothing left
-# over from one window (the menu bar's state) steers the next. Keeps a
+# by their access keys; the mini-game is closed through the window manager
+# (Alt+F4), as its close box does. Each window gets a fresh game. Keeps a
 # screenshot of every step.
 #
 #   bench/windows_in_xvfb.sh [program] [screenshot folder]
@@ -73,7 +73,7 @@ tour() {
     keys "alt+$invaders_key"
     sleep 2
     shot "$language-invaders"
-    xdotool search --onlyvisible --name "$invaders_name" windowclose
+    keys alt+F4
     sleep 0.5
     echo "$language mini-game windows left open after closing: $(open_windows "$invaders_name")"
 }

@@ -3,6 +3,7 @@
 #include "assets/picture_catalog.h"
 #include "game/form1.h"
 #include "invaders/frm_inv.h"
+#include "platform/dialog_flags.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -32,8 +33,7 @@ bool shown(const Panel *panel) {
 frmInvView::frmInvView(frmInv &form, QWidget *owner)
     : QDialog(owner), form_(form), panels_(inDrawingOrder(form.panels())),
       animator_(frameClock_, panels_, frmInv::kFrameQuantum) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
     setFixedSize(form.clientSize());
     setMouseTracking(true);
     setCursor(Qt::BlankCursor);

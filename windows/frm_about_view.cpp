@@ -1,6 +1,7 @@
 #include "windows/frm_about_view.h"
 
 #include "game/form1.h"
+#include "platform/dialog_flags.h"
 #include "windows/frm_about.h"
 
 #include <QPainter>
@@ -19,8 +20,7 @@ constexpr QRect kMakersArea{0, 50, 280, 20};
 frmAboutView::frmAboutView(frmAbout &form, QWidget *owner)
     : QDialog(owner), form_(form), animator_(frameClock_, {&form.im}, frmAbout::kFrameQuantum),
       button_(new QPushButton(this)) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
     setWindowTitle(form.caption);
     setFixedSize(form.clientSize());
     button_->setText(form.SSCommand1);

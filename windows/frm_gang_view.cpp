@@ -1,13 +1,13 @@
 #include "windows/frm_gang_view.h"
 
+#include "platform/dialog_flags.h"
 #include "windows/frm_gang.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 frmGangView::frmGangView(frmGang &form, QWidget *owner) : QDialog(owner), form_(form) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
     setWindowTitle(form.caption);
     setFixedSize(form.clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);

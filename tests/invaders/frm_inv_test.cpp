@@ -119,6 +119,8 @@ TEST_F(InvadersTest, AOneColumnFormationTurnsAtItsOwnEdge) {
 }
 
 TEST_F(InvadersTest, OnlyOneShotIsInTheAirAtATime) {
+    inv->Timer1->setEnabled(false);
+    keepOnly({1}); // out of the shot's way, so that the shot leaves the window and the level goes on
     shipTo(100);
     inv->Form_MouseDown(0, 0);
     EXPECT_TRUE(inv->Shape1.visible);
@@ -130,9 +132,6 @@ TEST_F(InvadersTest, OnlyOneShotIsInTheAirAtATime) {
     inv->Form_MouseDown(0, 0);
     EXPECT_EQ(inv->Shape1.geometry.topLeft(), QPoint(114, 275)) << "a click while it flies does nothing";
 
-    keepOnly({}); // let it fly out of the window
-    inv->Img[1].visible = true;
-    inv->Img[1].moveTo(0, 24);
     ASSERT_TRUE(clock.runUntil([&] { return !inv->Shape1.visible; }, 2000));
     EXPECT_FALSE(inv->Timer2->enabled());
     inv->Form_MouseDown(0, 0);
