@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real window's menus with their access keys on a virtual X
-# display: New, Save to "Game 3", Load "Game 3", Sound Fx off and on, then the
-# same menus in Serbian (typed "srpski"). Keeps a screenshot of every step and
+# display: New, Save to "Game 3", Load "Game 3", Sound Fx off and on, the
+# speed and help windows, then the same menus and windows in Serbian (typed
+# "srpski"). Keeps a screenshot of every step and
 # prints what reached the settings file.
 #
 #   bench/menus_in_xvfb.sh [program] [screenshot folder]
@@ -27,7 +28,7 @@ game=$!
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$home"' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name "Zandrel Redid" | head -n 1)
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool windowfocus --sync "$window" # no window manager gives it the focus
 sleep 2 # the first drop settles and the queue is revealed
 
 shot() { sleep 0.4; import -window root "$shots/$1.png"; echo "$shots/$1.png"; }
@@ -65,6 +66,12 @@ echo "Sound after two switches: $(setting Settings Sound)"
 keys alt+o
 shot options-menu-again
 keys Escape Escape
+keys alt+o a
+shot speed-window
+keys Escape
+keys alt+h h
+shot help-window
+keys Escape
 
 xdotool type --delay 80 srpski
 shot serbian
@@ -75,6 +82,11 @@ shot serbian-save-slots
 keys Escape Escape Escape
 keys alt+p
 shot serbian-options-menu
-keys Escape Escape
+keys b
+shot serbian-speed-window
+keys Escape
+keys alt+u u
+shot serbian-help-window
+keys Escape
 xdotool type --delay 80 english
 shot english-again
