@@ -21,14 +21,22 @@ if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
 fi
 
 mkdir -p "$shots"
+# A window manager gives the focus back to the main window when a question
+# or a secondary window closes, as on a desktop; openbox if it is installed.
+wm=""
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+fi
 home=$(mktemp -d)
 store="$home/.config/Zandrel Redid/Zandrel Redid.conf"
 HOME=$home XDG_CONFIG_HOME=$home/.config "$program" &
 game=$!
-trap 'kill "$game" 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill "$game" $wm 2>/dev/null || true; rm -rf "$home"' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name "Zandrel Redid" | head -n 1)
-xdotool windowfocus --sync "$window" # no window manager gives it the focus
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 2 # the first drop settles and the queue is revealed
 
 shot() { sleep 0.4; import -window root "$shots/$1.png"; echo "$shots/$1.png"; }
