@@ -12,6 +12,7 @@
 #include "scores/info_view.h"
 #include "scores/info_window.h"
 #include "scores/local_hall_of_fame.h"
+#include "windows/frm_about_view.h"
 #include "windows/frm_gang_view.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) {
     host.registerWindow(Host::Window::Invaders, [&form](QWidget *owner) { frmInvView::open(form, owner); });
     host.registerWindow(Host::Window::Greeting, [&form](QWidget *owner) { frmGangView::open(form.services(), owner); });
+    host.registerWindow(Host::Window::About, [&form](QWidget *owner) { frmAboutView::open(form, owner); });
     host.registerWindow(Host::Window::Speed, [&form](QWidget *owner) {
         frmSpeed speed(form.services(), form);
         speed.Form_Load();

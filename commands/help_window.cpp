@@ -45,7 +45,6 @@ void FrmHelp::Form_Load() {
     layOut();
     setTexts();
     Text1.caret = static_cast<int>(Text1.text.size());
-    Text1.maxLength = static_cast<int>(Text1.text.size());
     Timer1->setEnabled(true);
 }
 

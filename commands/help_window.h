@@ -15,11 +15,11 @@
 
 class Form1;
 
-// A multi-line text box that the player reads but cannot change.
+// A multi-line text box that the player reads but cannot change (so it needs
+// no limit on its length).
 struct HelpTextBox {
     QString text;
-    int maxLength = 0; // 0: no limit
-    int caret = 0;     // position of the caret, 0 before the first character
+    int caret = 0; // position of the caret, 0 before the first character
     bool readOnly = true;
     QRect geometry;
 };

@@ -17,11 +17,12 @@ constexpr int kLifeTop = 4;         // imgLife inside Picture1
 constexpr int kWindowColumns = 14;  // the window is 14 invaders wide
 constexpr int kWindowRows = 9;      // and 9 high
 
-// Frame delays of the strips that animate by themselves.
+// Frame delays of the strips that animate by themselves, multiples of the
+// window's frame quantum (frmInv::kFrameQuantum).
 constexpr int kWingBeat = 160;
-constexpr int kTumble = 90;
-constexpr int kDazed = 180;
-constexpr int kCrash = 110;
+constexpr int kTumble = 80;
+constexpr int kDazed = 200;
+constexpr int kCrash = 120;
 
 // Drawing order: falling invaders behind everything, the formation in front.
 constexpr int kBehind = -1;

@@ -32,6 +32,8 @@ public:
     static constexpr int kInvaders = 21;
     static constexpr int kColumns = 7;
     static constexpr int kLives = 3;
+    // Every frame delay of the window's strips is a multiple of this.
+    static constexpr int kFrameQuantum = 40;
 
     frmInv(Form1 &main, const Services &services);
     ~frmInv();

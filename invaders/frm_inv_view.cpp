@@ -29,8 +29,9 @@ bool shown(const Panel *panel) {
 
 } // namespace
 
-frmInvView::frmInvView(frmInv &form, Clock &clock, QWidget *owner)
-    : QDialog(owner), form_(form), panels_(inDrawingOrder(form.panels())), animator_(clock, panels_) {
+frmInvView::frmInvView(frmInv &form, QWidget *owner)
+    : QDialog(owner), form_(form), panels_(inDrawingOrder(form.panels())),
+      animator_(frameClock_, panels_, frmInv::kFrameQuantum) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(form.clientSize());
@@ -42,7 +43,7 @@ frmInvView::frmInvView(frmInv &form, Clock &clock, QWidget *owner)
 
 void frmInvView::open(Form1 &main, QWidget *owner) {
     frmInv form(main, main.services());
-    frmInvView view(form, main.services().clock, owner);
+    frmInvView view(form, owner);
     form.setChanged([&view] { view.refresh(); });
     form.Form_Load();
     view.refresh();
@@ -74,9 +75,10 @@ void frmInvView::refresh() {
 void frmInvView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.fillRect(rect(), kGrey);
     const QPixmap field = renderer_.strip(pictures::byName(QStringLiteral("Inv_background")), devicePixelRatioF());
-    if (!field.isNull())
+    if (field.isNull())
+        painter.fillRect(rect(), kGrey);
+    else
         painter.drawPixmap(0, 0, field);
     for (const Panel *panel : panels_) {
         if (!shown(panel) || !event->region().intersects(panel->screenGeometry()))
@@ -93,11 +95,18 @@ void frmInvView::paintEvent(QPaintEvent *event) {
 void frmInvView::paintPanel(QPainter &painter, const Panel *panel) {
     if (panel->picture.isNull())
         return;
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap strip = renderer_.strip(panel->picture, ratio);
+    if (strip.isNull())
+        return;
+    // Straight from the strip: no copy of the frame at every paint.
     const QRect area = panel->screenGeometry();
     const QSize size = panel->picture.frameSize();
-    const QPoint topLeft =
-        area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
-    painter.drawPixmap(topLeft, renderer_.frame(panel->picture, animator_.frameOf(panel), devicePixelRatioF()));
+    const QRectF target(area.left() + (area.width() - size.width()) / 2,
+                        area.top() + (area.height() - size.height()) / 2, size.width(), size.height());
+    const QRectF source(animator_.frameOf(panel) * size.width() * ratio, 0, size.width() * ratio,
+                        size.height() * ratio);
+    painter.drawPixmap(target, strip, source);
 }
 
 // The top bar: the level on the left, the lives (panels of their own) on the right.

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/frame_animator.h"
+#include "platform/qt_clock.h"
 #include "platform/strip_renderer.h"
 
 #include <QDialog>
 #include <QHash>
 
-class Clock;
 class Form1;
 class frmInv;
 
@@ -16,7 +16,7 @@ class frmInv;
 class frmInvView : public QDialog {
     Q_OBJECT
 public:
-    frmInvView(frmInv &form, Clock &clock, QWidget *owner = nullptr);
+    explicit frmInvView(frmInv &form, QWidget *owner = nullptr);
 
     // Opens the mini-game modally over the main window and waits until the
     // player closes it; nothing of it stays behind.
@@ -47,6 +47,10 @@ private:
 
     frmInv &form_;
     std::vector<const Panel *> panels_; // in drawing order, back to front
+    // The strips' frames run on a clock of the window's own: their ticks have
+    // nothing to show in the main window, which looks for changes after
+    // every tick of the game's clock.
+    QtClock frameClock_;
     FrameAnimator animator_;
     StripRenderer renderer_;
     QHash<const Panel *, Look> painted_;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-FrameAnimator::FrameAnimator(Clock &clock, std::vector<const Panel *> panels)
-    : panels_(std::move(panels)), ticker_(clock.createTimer(QStringLiteral("frames"), kQuantum)) {
+FrameAnimator::FrameAnimator(Clock &clock, std::vector<const Panel *> panels, int quantumMs)
+    : panels_(std::move(panels)), quantum_(quantumMs), ticker_(clock.createTimer(QStringLiteral("frames"), quantumMs)) {
     ticker_->setHandler([this] { tick(); });
 }
 
@@ -35,8 +35,8 @@ void FrameAnimator::tick() {
         State &state = states_[panel];
         if (state.picture != panel->picture.name)
             state = State{panel->picture.name, 0, 0};
-        state.elapsed += kQuantum;
-        if (state.elapsed < std::max(panel->frameDelay, kQuantum))
+        state.elapsed += quantum_;
+        if (state.elapsed < std::max(panel->frameDelay, quantum_))
             continue;
         state.elapsed = 0;
         if (panel->picture.once && state.frame == panel->frames() - 1)

@@ -16,7 +16,9 @@ class FrameAnimator {
 public:
     static constexpr int kQuantum = 10; // milliseconds per tick
 
-    FrameAnimator(Clock &clock, std::vector<const Panel *> panels);
+    // A window whose frame delays are all multiples of a coarser quantum can
+    // tick less often, and wake the program less.
+    FrameAnimator(Clock &clock, std::vector<const Panel *> panels, int quantumMs = kQuantum);
 
     // The frame a panel shows now.
     int frameOf(const Panel *panel) const;
@@ -36,6 +38,7 @@ private:
     static bool cycles(const Panel *panel) { return panel->visible && panel->animated && panel->frames() > 1; }
 
     std::vector<const Panel *> panels_;
+    int quantum_;
     QHash<const Panel *, State> states_;
     std::unique_ptr<Timer> ticker_;
     std::function<void(const Panel *)> frameChanged_;

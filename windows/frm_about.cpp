@@ -11,12 +11,12 @@ namespace {
 constexpr QSize kClientArea{280, 133};
 // A 675-twip square panel holding 36-pixel frames.
 constexpr QRect kStripArea{0, 0, 45, 45};
-constexpr int kStripFrameDelay = 150;
+constexpr int kStripFrameDelay = 160; // a multiple of the window's frame quantum
 
 } // namespace
 
-frmAbout::frmAbout(const Form1 &main, const Services &services, Browser &browser, BuildVersion version)
-    : main_(main), services_(services), browser_(browser), version_(version) {
+frmAbout::frmAbout(const Form1 &main, const Services &services, BuildVersion version)
+    : main_(main), services_(services), version_(version) {
     im.show(pictures::byName(QStringLiteral("About_im")));
     im.geometry = kStripArea;
     im.animated = true;
@@ -47,4 +47,5 @@ void frmAbout::Form_Load() {
     Label1 = name + version_.text();
 }
 
-void frmAbout::SSCommand1_Click() { browser_.open(web_site::base(services_.settings)); }
+// The home page opens as the Internet menu opens it: the base address alone.
+void frmAbout::SSCommand1_Click() { services_.browser.open(web_site::base(services_.settings)); }

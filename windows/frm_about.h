@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 
-class Browser;
 class Form1;
 
 // The About window: the program's name and version, its makers and a button
@@ -15,12 +14,14 @@ class Form1;
 // window when it opens.
 class frmAbout {
 public:
-    frmAbout(const Form1 &main, const Services &services, Browser &browser, BuildVersion version = buildVersion());
+    frmAbout(const Form1 &main, const Services &services, BuildVersion version = buildVersion());
 
     void Form_Load();
     void SSCommand1_Click();
 
     QSize clientSize() const;
+    // The strip's frame delay is a multiple of this.
+    static constexpr int kFrameQuantum = 40;
 
     // What the window shows.
     QString caption;
@@ -36,6 +37,5 @@ public:
 private:
     const Form1 &main_;
     const Services &services_;
-    Browser &browser_;
     BuildVersion version_;
 };

@@ -16,8 +16,9 @@ constexpr QRect kMakersArea{0, 50, 280, 20};
 
 } // namespace
 
-frmAboutView::frmAboutView(frmAbout &form, Clock &clock, QWidget *owner)
-    : QDialog(owner), form_(form), animator_(clock, {&form.im}), button_(new QPushButton(this)) {
+frmAboutView::frmAboutView(frmAbout &form, QWidget *owner)
+    : QDialog(owner), form_(form), animator_(frameClock_, {&form.im}, frmAbout::kFrameQuantum),
+      button_(new QPushButton(this)) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(form.caption);
@@ -31,10 +32,10 @@ frmAboutView::frmAboutView(frmAbout &form, Clock &clock, QWidget *owner)
     animator_.sync();
 }
 
-void frmAboutView::open(const Form1 &main, Browser &browser, QWidget *owner) {
-    frmAbout form(main, main.services(), browser);
+void frmAboutView::open(const Form1 &main, QWidget *owner) {
+    frmAbout form(main, main.services());
     form.Form_Load();
-    frmAboutView view(form, main.services().clock, owner);
+    frmAboutView view(form, owner);
     view.exec();
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/frame_animator.h"
+#include "platform/qt_clock.h"
 #include "platform/strip_renderer.h"
 
 #include <QDialog>
 
-class Browser;
-class Clock;
 class Form1;
 class frmAbout;
 class QPushButton;
@@ -16,10 +15,10 @@ class QPushButton;
 class frmAboutView : public QDialog {
     Q_OBJECT
 public:
-    frmAboutView(frmAbout &form, Clock &clock, QWidget *owner = nullptr);
+    explicit frmAboutView(frmAbout &form, QWidget *owner = nullptr);
 
     // Opens the About window modally over the main window and waits until it closes.
-    static void open(const Form1 &main, Browser &browser, QWidget *owner);
+    static void open(const Form1 &main, QWidget *owner);
 
     QPushButton *homeButton() const { return button_; }
 
@@ -28,6 +27,7 @@ protected:
 
 private:
     frmAbout &form_;
+    QtClock frameClock_; // the strip's frames need no look at the main window
     FrameAnimator animator_;
     StripRenderer renderer_;
     QPushButton *button_;

@@ -1,14 +1,16 @@
 #include "app/game_program.h"
+#include "invaders/frm_inv.h"
 #include "invaders/frm_inv_view.h"
 #include "platform/host.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QTextStream>
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -21,41 +23,79 @@ public:
     void showModal(Window) override {}
 };
 
+// Flies the ship to and fro with the pointer and fires whenever it can.
+void fly(frmInvView &window, const QElapsedTimer &flying) {
+    const double t = flying.elapsed() / 1000.0;
+    const QPoint local(window.width() / 2 + static_cast<int>(std::lround(200 * std::sin(t * 1.3))),
+                       window.height() - 20);
+    const QPoint global = window.mapToGlobal(local);
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &click);
+    }
+}
+
+// One line of what the field shows, for a player program that cannot see:
+// level, lives lost, crash pause, shot in the air, the ship's left, then the
+// left and top of every invader in the formation, falling and standing.
+void report(const frmInv &game) {
+    QString line;
+    QTextStream out(&line);
+    out << "level " << game.curLevel << " lost " << game.lostLives << " crash " << game.Timer5->enabled() << " shot "
+        << game.Shape1.visible << " ship " << game.Image1.geometry.left();
+    const std::pair<const char *, const std::array<Panel, frmInv::kInvaders + 1> *> sets[] = {
+        {"formation", &game.Img}, {"falling", &game.imgDole}, {"standing", &game.imgStoj}};
+    for (const auto &[name, set] : sets) {
+        out << " | " << name;
+        for (int i = 1; i <= frmInv::kInvaders; ++i)
+            if ((*set)[i].visible)
+                out << ' ' << (*set)[i].geometry.left() << ',' << (*set)[i].geometry.top();
+    }
+    out << '\n';
+    out.flush();
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
 } // namespace
 
-// Opens the main window and the mini-game over it, as the menu does. With
-// ZANDREL_PILOT set, a pilot flies the ship to and fro through the real
-// window's mouse events and fires whenever it can, for measuring what a game
-// in full swing costs (bench/cpu_usage.sh); without it, a player plays.
+// Opens the main window and the mini-game over it, as the menu does, for a
+// player on a virtual display. ZANDREL_PILOT=1 lets a pilot fly the ship
+// through the pointer, for measuring what a game in full swing costs
+// (bench/cpu_usage.sh); ZANDREL_FIELD_REPORT=1 prints the field every 40 ms for
+// a player program (bench/play_invaders_in_xvfb.sh).
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     AnsweringHost host;
     GameProgram program(host);
     program.start();
 
-    QTimer pilot;
+    frmInv game(program.form(), program.form().services());
+    frmInvView window(game, &program.view());
+    game.setChanged([&window] { window.refresh(); });
+
     QElapsedTimer flying;
-    if (qEnvironmentVariableIsSet("ZANDREL_PILOT")) {
-        pilot.setInterval(40);
-        QObject::connect(&pilot, &QTimer::timeout, [&flying] {
-            auto *window = qobject_cast<frmInvView *>(QApplication::activeModalWidget());
-            if (!window)
-                return;
-            const double t = flying.elapsed() / 1000.0;
-            const int x = window->width() / 2 + static_cast<int>(std::lround(200 * std::sin(t * 1.3)));
-            const QPoint local(x, window->height() - 20);
-            QCursor::setPos(window->mapToGlobal(local));
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QMouseEvent click(type, local, window->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                                  Qt::NoModifier);
-                QApplication::sendEvent(window, &click);
-            }
-        });
+    QTimer watch;
+    watch.setInterval(40);
+    const bool pilot = qEnvironmentVariableIsSet("ZANDREL_PILOT");
+    const bool reports = qEnvironmentVariableIsSet("ZANDREL_FIELD_REPORT");
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (pilot)
+            fly(window, flying);
+        if (reports)
+            report(game);
+    });
+
+    QTimer::singleShot(0, [&] {
+        game.Form_Load();
+        window.refresh();
         flying.start();
-        pilot.start();
-    }
-    QTimer::singleShot(0, [&program] {
-        frmInvView::open(program.form(), &program.view());
+        if (pilot || reports)
+            watch.start();
+        window.exec();
+        game.Form_Unload();
         QApplication::quit();
     });
     return app.exec();

@@ -94,4 +94,18 @@ TEST_F(FrameAnimatorTest, SingleFramesAndHiddenPanelsNeverCycle) {
     EXPECT_EQ(animator->frameOf(&walker), 0);
 }
 
+TEST_F(FrameAnimatorTest, ACoarserQuantumKeepsTheFrameDelays) {
+    animator = std::make_unique<FrameAnimator>(clock, std::vector<const Panel *>{&walker}, 40);
+    walker.show(strip("walk", 4));
+    walker.animated = true;
+    walker.frameDelay = 160;
+    animator->sync();
+    clock.advance(159);
+    EXPECT_EQ(animator->frameOf(&walker), 0);
+    clock.advance(1);
+    EXPECT_EQ(animator->frameOf(&walker), 1);
+    clock.advance(320);
+    EXPECT_EQ(animator->frameOf(&walker), 3);
+}
+
 } // namespace

@@ -1,5 +1,4 @@
 #include "game/sounds.h"
-#include "platform/browser.h"
 #include "support/game_fixture.h"
 #include "windows/frm_about.h"
 #include "windows/frm_about_view.h"
@@ -38,20 +37,13 @@ TEST_F(GreetingViewTest, ClosesOnAClickAndOnTheCloseBoxOnce) {
     EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{sounds::StartTune, sounds::Click}));
 }
 
-class RecordingBrowser : public Browser {
-public:
-    void open(const QString &address) override { opened.push_back(address); }
-    std::vector<QString> opened;
-};
-
 class AboutViewTest : public GameFixture {};
 
 TEST_F(AboutViewTest, TheButtonOpensTheHomePage) {
     load();
-    RecordingBrowser browser;
-    frmAbout about(*form, services, browser);
+    frmAbout about(*form, services);
     about.Form_Load();
-    frmAboutView view(about, clock);
+    frmAboutView view(about);
     view.show();
     EXPECT_EQ(view.windowTitle(), form->caption);
     EXPECT_EQ(view.homeButton()->text(), "zandrel.example.com");

@@ -109,6 +109,15 @@ TEST_F(HelpWindowViewTest, PicturesAndTheFrameArePaintedAndTheButtonCloses) {
     EXPECT_FALSE(view->isVisible());
 }
 
+TEST_F(HelpWindowViewTest, ReturnAndEscapeCloseTheWindowFromTheTextBox) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        open();
+        QTest::keyClick(view->textBox(), key);
+        EXPECT_FALSE(view->isVisible());
+    }
+}
+
 TEST_F(HelpWindowViewTest, ClosingBeforeEveryPictureMovesStopsTheStarts) {
     open();
     clock.advance(250);

@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         load();
         inv = std::make_unique<frmInv>(*form, services);
-        view = std::make_unique<frmInvView>(*inv, clock);
+        view = std::make_unique<frmInvView>(*inv);
         inv->setChanged([this] { view->refresh(); });
         inv->Form_Load();
         view->show();

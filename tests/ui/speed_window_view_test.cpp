@@ -1,5 +1,6 @@
 #include "commands/speed_window.h"
 #include "commands/speed_window_view.h"
+#include "platform/strip_renderer.h"
 #include "support/game_fixture.h"
 
 #include <QPushButton>
@@ -50,6 +51,23 @@ TEST_F(SpeedWindowViewTest, OpensFixedAndCentredOverTheMainWindowWithTheCoresCon
     EXPECT_EQ(view->defaultsButton()->geometry(), speed->Def.geometry);
     EXPECT_EQ(view->closeButton()->text(), "Close");
     EXPECT_EQ(view->closeButton()->geometry(), speed->cmdClose.geometry);
+}
+
+TEST_F(SpeedWindowViewTest, TheBackgroundIsTheMainWindowsFrom300PixelsDownAndThePreviewsStandOnIt) {
+    const QImage shot = view->grab().toImage();
+    StripRenderer renderer;
+    const QImage background = renderer.strip(pictures::byName("background"), 1.0).toImage();
+    ASSERT_FALSE(background.isNull());
+    // Places no control covers: under the walk track, left of the buttons.
+    for (const QPoint at : {QPoint(5, 130), QPoint(300, 140), QPoint(520, 115)}) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        EXPECT_EQ(shot.pixelColor(at), background.pixelColor(at + QPoint(0, 300)));
+    }
+    // The walker on cell 1 and the dancers cover the middle of their cells.
+    for (int cell : {1, 16, 20}) {
+        const QPoint middle = speed->Polje[cell].geometry.center();
+        EXPECT_NE(shot.pixelColor(middle), background.pixelColor(middle + QPoint(0, 300))) << "cell " << cell;
+    }
 }
 
 TEST_F(SpeedWindowViewTest, KeysAndTheDraggedThumbRetimeThePreviewAtOnce) {

@@ -1,24 +1,16 @@
-#include "platform/browser.h"
 #include "platform/web_site.h"
 #include "support/game_fixture.h"
 #include "windows/frm_about.h"
 
 namespace {
 
-class RecordingBrowser : public Browser {
-public:
-    void open(const QString &address) override { opened.push_back(address); }
-    std::vector<QString> opened;
-};
-
 class AboutTest : public GameFixture {
 protected:
     void SetUp() override { load(); }
-    RecordingBrowser browser;
 };
 
 TEST_F(AboutTest, NamesTheProgramWithTheBuildsVersion) {
-    frmAbout about(*form, services, browser, BuildVersion{2, 0, 7});
+    frmAbout about(*form, services, BuildVersion{2, 0, 7});
     about.Form_Load();
     EXPECT_EQ(about.Label1, "Zandrel Redid   2.0.7");
     EXPECT_EQ(about.Label3, "Graphics: Brosk");
@@ -27,33 +19,33 @@ TEST_F(AboutTest, NamesTheProgramWithTheBuildsVersion) {
 
 TEST_F(AboutTest, SerbianNameAndNoLabelForAnUnknownLanguage) {
     form->language = lang::Serbian;
-    frmAbout serbian(*form, services, browser, BuildVersion{1, 12, 30});
+    frmAbout serbian(*form, services, BuildVersion{1, 12, 30});
     serbian.Form_Load();
     EXPECT_EQ(serbian.Label1, "M i r b e k i   1.12.30");
 
     form->language = 7;
-    frmAbout unknown(*form, services, browser, BuildVersion{1, 0, 0});
+    frmAbout unknown(*form, services, BuildVersion{1, 0, 0});
     unknown.Form_Load();
     EXPECT_TRUE(unknown.Label1.isEmpty());
 }
 
 TEST_F(AboutTest, TheVersionIsTheProjectsVersion) {
     EXPECT_EQ(buildVersion().text(), ZANDREL_PROJECT_VERSION);
-    frmAbout about(*form, services, browser);
+    frmAbout about(*form, services);
     about.Form_Load();
     EXPECT_TRUE(about.Label1.endsWith("   " ZANDREL_PROJECT_VERSION));
 }
 
 TEST_F(AboutTest, TheCaptionFollowsTheMainWindowsCaption) {
     form->caption = "Zandrel Redid (Srpski)";
-    frmAbout about(*form, services, browser);
+    frmAbout about(*form, services);
     about.Form_Load();
     EXPECT_EQ(about.caption, "Zandrel Redid (Srpski)");
 }
 
 TEST_F(AboutTest, TheButtonShowsTheHostAndOpensTheHomePage) {
     settings.write(web_site::kSection, web_site::kKey, "https://scores.example.org/club/");
-    frmAbout about(*form, services, browser);
+    frmAbout about(*form, services);
     about.Form_Load();
     EXPECT_EQ(about.SSCommand1, "scores.example.org");
     about.SSCommand1_Click();

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Plays the mini-game in its real window on a virtual X display with real
+# pointer moves and clicks (xdotool), level after level, and keeps screenshots
+# of every new level, of the first crash and of a game in progress. The
+# program reports the field on its output, standing in for the player's eyes;
+# every move and shot goes through the X server like a player's hand.
+#
+#   bench/play_invaders_in_xvfb.sh [levels to reach] [screenshot folder]
+#   (after `cmake --build build/release --target zandrel-invaders`)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${ZANDREL_INVADERS:-$root/build/release/bench/window/zandrel-invaders}
+levels=${1:-4}
+shots=${2:-/tmp/zandrel-invaders-shots}
+
+if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZANDREL_IN_XVFB=1 "$0" "$levels" "$shots"
+fi
+
+mkdir -p "$shots"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+HOME=$home XDG_CONFIG_HOME=$home/.config ZANDREL_FIELD_REPORT=1 "$program" |
+    python3 "$root/bench/invaders_player.py" "$levels" "$shots"
