@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real window's menus with their access keys on a virtual X
-# display: New, Save to "Game 3", Load "Game 3", Sound Fx off and on, then the
-# same menus in Serbian (typed "srpski"). Keeps a screenshot of every step and
+# display: New, Save to "Game 3", Load "Game 3", Sound Fx off and on, the
+# speed and help windows, then the same menus and windows in Serbian (typed
+# "srpski"). Keeps a screenshot of every step and
 # prints what reached the settings file.
 #
 #   bench/menus_in_xvfb.sh [program] [screenshot folder]
@@ -20,11 +21,19 @@ if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
 fi
 
 mkdir -p "$shots"
+# A window manager gives the focus back to the main window when a question
+# or a secondary window closes, as on a desktop; openbox if it is installed.
+wm=""
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+fi
 home=$(mktemp -d)
 store="$home/.config/Zandrel Redid/Zandrel Redid.conf"
 HOME=$home XDG_CONFIG_HOME=$home/.config "$program" &
 game=$!
-trap 'kill "$game" 2>/dev/null || true; rm -rf "$home"' EXIT
+trap 'kill "$game" $wm 2>/dev/null || true; rm -rf "$home"' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name "Zandrel Redid" | head -n 1)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
@@ -65,6 +74,12 @@ echo "Sound after two switches: $(setting Settings Sound)"
 keys alt+o
 shot options-menu-again
 keys Escape Escape
+keys alt+o a
+shot speed-window
+keys Escape
+keys alt+h h
+shot help-window
+keys Escape
 
 xdotool type --delay 80 srpski
 shot serbian
@@ -75,6 +90,11 @@ shot serbian-save-slots
 keys Escape Escape Escape
 keys alt+p
 shot serbian-options-menu
-keys Escape Escape
+keys b
+shot serbian-speed-window
+keys Escape
+keys alt+u u
+shot serbian-help-window
+keys Escape
 xdotool type --delay 80 english
 shot english-again

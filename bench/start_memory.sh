@@ -29,7 +29,13 @@ for ((i = 0; i < runs; ++i)); do
     begin=$(date +%s%N)
     HOME=$home XDG_CONFIG_HOME=$home/.config "$program" >/dev/null 2>&1 &
     game=$!
-    until xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; do sleep 0.005; done
+    until xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; do
+        if ! kill -0 "$game" 2>/dev/null || (($(date +%s%N) - begin > 20000000000)); then
+            echo "the program did not show its window" >&2
+            exit 1
+        fi
+        sleep 0.005
+    done
     mapped=$(date +%s%N)
     sleep 2 # the first drop settles
     starts+=($(((mapped - begin) / 1000000)))

@@ -24,12 +24,18 @@ QAction *MainMenuView::addItem(QWidget *parent, MenuGroup group, int index) {
         action = menu->menuAction();
     } else {
         action = new QAction(parent);
-        connect(action, &QAction::triggered, this, [this, group, index] {
-            commands_.menuClick(group, index);
-            refresh();
-            if (afterCommand_)
-                afterCommand_();
-        });
+        // The command runs once the menu has closed and the bar has left its
+        // keyboard navigation, so a window or question it opens, and every key
+        // typed after it, meets the main window as it was before the menu.
+        connect(
+            action, &QAction::triggered, this,
+            [this, group, index] {
+                commands_.menuClick(group, index);
+                refresh();
+                if (afterCommand_)
+                    afterCommand_();
+            },
+            Qt::QueuedConnection);
     }
     parent->addAction(action);
     actions_.insert(key(group, index), action);

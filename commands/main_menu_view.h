@@ -15,7 +15,8 @@ class MainCommands;
 
 // The main window's menu bar, built from the core's menu model: captions with
 // their access keys, check marks, hidden and disabled items. A choice goes to
-// the commands; the window is brought up to date after it.
+// the commands once the menu has closed; the window is brought up to date
+// after it.
 class MainMenuView : public QObject {
     Q_OBJECT
 public:

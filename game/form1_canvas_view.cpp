@@ -23,18 +23,6 @@ int buttonCode(Qt::MouseButton button) {
     }
 }
 
-Qt::Alignment alignmentOf(Panel::Align align) {
-    switch (align) {
-    case Panel::Align::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case Panel::Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Panel::Align::Center:
-        break;
-    }
-    return Qt::AlignCenter;
-}
-
 } // namespace
 
 Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
@@ -127,7 +115,7 @@ void Form1Canvas::paintCaption(QPainter &painter, const Panel *panel, const QRec
         painter.scale(scale, scale);
         painter.translate(-area.center());
     }
-    const Qt::Alignment align = alignmentOf(panel->align);
+    const Qt::Alignment align = panel->textAlignment();
     const QColor ink = QColor::fromRgba(panel->foreColor);
     if (ink.lightness() > 128) {
         painter.setPen(QColor(0, 0, 0, 150));

@@ -12,6 +12,11 @@
 
 Form1View::Form1View(Form1 &form, Clock &clock) : form_(form), canvas_(new Form1Canvas(form, clock, this)) {
     setCentralWidget(canvas_);
+    // The board holds the keyboard focus (the hidden cmdTmp of the design):
+    // the menu bar hands it back there after its keyboard navigation, rather
+    // than keep it and take typed letters for its access keys.
+    canvas_->setFocusPolicy(Qt::ClickFocus);
+    canvas_->setFocus();
     // The Joker, in all its colours, stands for the game on the desktop.
     StripRenderer renderer;
     setWindowIcon(QIcon(renderer.strip(pictures::OrgImage(code::Joker), 4)));

@@ -41,6 +41,18 @@ struct Panel {
     void moveTo(int left, int top) { geometry.moveTo(left, top); }
     // Position on the client area, through the parents.
     QRect screenGeometry() const { return parent ? geometry.translated(parent->screenGeometry().topLeft()) : geometry; }
+    // How a window lines the caption up in the panel's area.
+    Qt::Alignment textAlignment() const {
+        switch (align) {
+        case Align::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::Center:
+            break;
+        }
+        return Qt::AlignCenter;
+    }
 };
 
 // A menu item as the game sees it.

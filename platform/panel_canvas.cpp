@@ -3,22 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-Qt::Alignment alignmentOf(Panel::Align align) {
-    switch (align) {
-    case Panel::Align::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case Panel::Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Panel::Align::Center:
-        break;
-    }
-    return Qt::AlignCenter;
-}
-
-} // namespace
-
 PanelCanvas::PanelCanvas(Clock &clock, std::vector<const Panel *> panels, QWidget *parent)
     : QWidget(parent), panels_(std::move(panels)), animator_(clock, panels_) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,5 +54,5 @@ void PanelCanvas::paintPanel(QPainter &painter, const Panel &panel) {
     font.setBold(panel.bold);
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(panel.foreColor));
-    painter.drawText(area, alignmentOf(panel.align), panel.caption);
+    painter.drawText(area, panel.textAlignment(), panel.caption);
 }

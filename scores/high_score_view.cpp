@@ -34,18 +34,6 @@ void fitCaption(QPushButton *button, const QString &caption, const QFont &font) 
     button->setText(caption);
 }
 
-Qt::Alignment alignmentOf(Panel::Align align) {
-    switch (align) {
-    case Panel::Align::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    case Panel::Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case Panel::Align::Center:
-        break;
-    }
-    return Qt::AlignCenter;
-}
-
 } // namespace
 
 HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
@@ -190,7 +178,7 @@ void HighScoreView::paintEvent(QPaintEvent *event) {
         }
         if (panel != &core_.cmdSend && panel != &core_.cmdClose && !panel->caption.isEmpty()) {
             painter.setPen(QColor::fromRgba(panel->foreColor));
-            painter.drawText(panel->geometry, alignmentOf(panel->align), panel->caption);
+            painter.drawText(panel->geometry, panel->textAlignment(), panel->caption);
         }
     }
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "game/form1.h"
-#include "platform/services.h"
-#include "platform/virtual_clock.h"
 #include "support/board_fixture.h"
-#include "support/fakes.h"
+#include "support/fake_services.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -15,19 +13,10 @@
 
 // A main window core on the virtual clock with fake services. The window is
 // not loaded until a test calls load(), so a test can prepare the settings.
-class GameFixture : public ::testing::Test {
+class GameFixture : public ::testing::Test, protected FakeServices {
 protected:
     static constexpr int kTick = 100; // Timer1's default interval
 
-    VirtualClock clock;
-    MemorySettingsStore settings;
-    ScriptedRandom random;
-    RecordingSound sound;
-    FakeHost host;
-    FakeWebClient web;
-    FakeBrowser browser;
-    FakeDevelopmentMode development;
-    Services services{settings, clock, random, sound, host, web, browser, development};
     std::unique_ptr<Form1> form = std::make_unique<Form1>(services);
 
     void load() { form->Form_Load(); }

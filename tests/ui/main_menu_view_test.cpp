@@ -41,6 +41,11 @@ protected:
         GameFixture::TearDown();
     }
     QWindow *window() const { return view->windowHandle(); }
+    // A chosen item's command runs once the menu has closed.
+    void choose(QWidget *menu, Qt::Key key) const {
+        QTest::keyClick(menu, key);
+        QCoreApplication::processEvents();
+    }
     // Real key presses on the window, as the window system delivers them.
     void typeText(const char *text) const {
         for (const char *c = text; *c; ++c)
@@ -86,7 +91,7 @@ TEST_F(MainMenuViewTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
     // "Sound &Fx" and "&Footprints" share their key: it picks the first, Enter chooses it.
     QTest::keyClick(options, Qt::Key_F);
     EXPECT_EQ(options->activeAction(), menus->action(MenuGroup::Options, option::SoundEffects));
-    QTest::keyClick(options, Qt::Key_Return); // "Sound &Fx"
+    choose(options, Qt::Key_Return); // "Sound &Fx"
     EXPECT_FALSE(form->mnuOptions[option::SoundEffects].checked);
     EXPECT_EQ(settings.values.value("Settings/Sound"), "False");
     EXPECT_EQ(openMenu(), nullptr) << "the menu closed";
@@ -96,7 +101,7 @@ TEST_F(MainMenuViewTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
     clock.advance(1000);
     QTest::keyClick(window(), Qt::Key_G, Qt::AltModifier);
     ASSERT_NE(openMenu(), nullptr);
-    QTest::keyClick(openMenu(), Qt::Key_N); // "&New"
+    choose(openMenu(), Qt::Key_N); // "&New"
     EXPECT_NE(form->gameId, game) << "a new game";
     EXPECT_TRUE(host.messages.empty()) << "asking nothing";
 }
@@ -111,7 +116,7 @@ TEST_F(MainMenuViewTest, ASlotIsChosenInTheSaveSubmenuWithTheKeyboard) {
     QTest::keyClick(slotMenu, Qt::Key_Down);
     QTest::keyClick(slotMenu, Qt::Key_Down);
     EXPECT_EQ(slotMenu->activeAction(), menus->action(MenuGroup::SaveGame, 2));
-    QTest::keyClick(slotMenu, Qt::Key_Return);
+    choose(slotMenu, Qt::Key_Return);
     EXPECT_EQ(settings.values.value("Game2/Saved"), "1") << "Game 3";
 }
 
@@ -149,6 +154,16 @@ TEST_F(MainMenuViewTest, OnlyAClickOutsideEveryControlIsAClickOnTheSurface) {
     QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(530, 30));  // the score
     QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(500, 400)); // the title
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MainMenuViewTest, AfterAMenuCommandTypedLettersAreWordsNotAccessKeys) {
+    QTest::keyClick(window(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_NE(openMenu(), nullptr);
+    choose(openMenu(), Qt::Key_N);
+    EXPECT_EQ(QApplication::focusWidget(), view->canvas()) << "the board has the focus back";
+    typeText("srpski");
+    EXPECT_EQ(openMenu(), nullptr) << "no menu opened by the letters";
+    EXPECT_EQ(form->language, lang::Serbian);
 }
 
 } // namespace

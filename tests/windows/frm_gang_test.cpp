@@ -1,7 +1,6 @@
 #include "assets/picture_catalog.h"
 #include "game/sounds.h"
-#include "platform/virtual_clock.h"
-#include "support/fakes.h"
+#include "support/fake_services.h"
 #include "support/printers.h"
 #include "windows/frm_gang.h"
 
@@ -9,17 +8,8 @@
 
 namespace {
 
-class GreetingTest : public testing::Test {
+class GreetingTest : public testing::Test, protected FakeServices {
 protected:
-    VirtualClock clock;
-    MemorySettingsStore settings;
-    ScriptedRandom random;
-    RecordingSound sound;
-    FakeHost host;
-    FakeWebClient web;
-    FakeBrowser browser;
-    FakeDevelopmentMode development;
-    Services services{settings, clock, random, sound, host, web, browser, development};
     frmGang gang{services};
 
     Picture picture(int k) const { return pictures::byName("Gang_" + QString::number(k)); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/services.h"
+#include "platform/virtual_clock.h"
+#include "support/fakes.h"
+
+// Every platform service faked, on the virtual clock, handed out as one
+// `services` the way the program hands out its real ones.
+struct FakeServices {
+    VirtualClock clock;
+    MemorySettingsStore settings;
+    ScriptedRandom random;
+    RecordingSound sound;
+    FakeHost host;
+    FakeWebClient web;
+    FakeBrowser browser;
+    FakeDevelopmentMode development;
+    Services services{settings, clock, random, sound, host, web, browser, development};
+};
