@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libqt6svg6 libqt6multimedia6
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick fonts-dejavu-core
+    xvfb xauth xdotool openbox imagemagick fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
     # The score server and its tests against both databases.
     qt6-httpserver-dev qt6-websockets-dev
