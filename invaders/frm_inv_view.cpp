@@ -123,7 +123,7 @@ void frmInvView::paintBar(QPainter &painter) {
     font.setPixelSize(15);
     painter.setFont(font);
     painter.setPen(QColor(0xff, 0xf4, 0xc8));
-    painter.drawText(bar, Qt::AlignLeft | Qt::AlignVCenter, form_.Picture1.caption);
+    painter.drawText(bar, form_.Picture1.textAlignment(), form_.Picture1.caption);
 }
 
 // The shot: a glowing egg-yolk bolt.
