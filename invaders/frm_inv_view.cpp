@@ -13,7 +13,7 @@
 
 namespace {
 
-const QColor kGrey(0xc0, 0xc0, 0xc0); // the field's colour under its picture
+const QColor kGrey(0xc0, 0xc0, 0xc0); // the field where its picture is missing
 
 std::vector<const Panel *> inDrawingOrder(std::vector<const Panel *> panels) {
     std::stable_sort(panels.begin(), panels.end(), [](const Panel *a, const Panel *b) { return a->z < b->z; });
