@@ -13,7 +13,7 @@
 
 namespace {
 
-const QColor kGrey(0xc0, 0xc0, 0xc0); // the field's colour under its picture
+const QColor kGrey(0xc0, 0xc0, 0xc0); // the field where its picture is missing
 
 std::vector<const Panel *> inDrawingOrder(std::vector<const Panel *> panels) {
     std::stable_sort(panels.begin(), panels.end(), [](const Panel *a, const Panel *b) { return a->z < b->z; });
@@ -123,7 +123,7 @@ void frmInvView::paintBar(QPainter &painter) {
     font.setPixelSize(15);
     painter.setFont(font);
     painter.setPen(QColor(0xff, 0xf4, 0xc8));
-    painter.drawText(bar, Qt::AlignLeft | Qt::AlignVCenter, form_.Picture1.caption);
+    painter.drawText(bar, form_.Picture1.textAlignment(), form_.Picture1.caption);
 }
 
 // The shot: a glowing egg-yolk bolt.
