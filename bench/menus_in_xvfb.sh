@@ -12,23 +12,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/release/zandrel-redid}
 shots=${2:-/tmp/zandrel-menu-shots}
 
-if [[ -z "${ZANDREL_IN_XVFB:-}" && -z "${1:-}" && ! -x "$program" ]]; then
-    make -C "$root" build-run
-fi
-
-if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZANDREL_IN_XVFB=1 "$0" "$program" "$shots"
-fi
+source "$root/bench/xvfb_session.sh"
+build_game_if_missing "${1:-}"
+rerun_in_xvfb "$program" "$shots"
 
 mkdir -p "$shots"
-# A window manager gives the focus back to the main window when a question
-# or a secondary window closes, as on a desktop; openbox if it is installed.
-wm=""
-if command -v openbox >/dev/null; then
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    sleep 1
-fi
+start_window_manager
 home=$(mktemp -d)
 store="$home/.config/Zandrel Redid/Zandrel Redid.conf"
 HOME=$home XDG_CONFIG_HOME=$home/.config "$program" &

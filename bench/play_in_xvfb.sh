@@ -10,13 +10,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/release/zandrel-redid}
 shots=${2:-/tmp/zandrel-play-shots}
 
-if [[ -z "${ZANDREL_IN_XVFB:-}" && -z "${1:-}" && ! -x "$program" ]]; then
-    make -C "$root" build-run
-fi
-
-if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZANDREL_IN_XVFB=1 "$0" "$program" "$shots"
-fi
+source "$root/bench/xvfb_session.sh"
+build_game_if_missing "${1:-}"
+rerun_in_xvfb "$program" "$shots"
 
 mkdir -p "$shots"
 home=$(mktemp -d)

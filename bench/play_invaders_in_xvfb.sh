@@ -14,9 +14,8 @@ program=${ZANDREL_INVADERS:-$root/build/release/bench/window/zandrel-invaders}
 levels=${1:-4}
 shots=${2:-/tmp/zandrel-invaders-shots}
 
-if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZANDREL_IN_XVFB=1 "$0" "$levels" "$shots"
-fi
+source "$root/bench/xvfb_session.sh"
+rerun_in_xvfb "$levels" "$shots"
 
 mkdir -p "$shots"
 home=$(mktemp -d)

@@ -12,13 +12,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$root/build/release/zandrel-redid}
 runs=${2:-7}
 
-if [[ -z "${ZANDREL_IN_XVFB:-}" && -z "${1:-}" && ! -x "$program" ]]; then
-    make -C "$root" build-run
-fi
-
-if [[ -z "${ZANDREL_IN_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZANDREL_IN_XVFB=1 "$0" "$program" "$runs"
-fi
+source "$root/bench/xvfb_session.sh"
+build_game_if_missing "${1:-}"
+rerun_in_xvfb "$program" "$runs"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 field() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$2/status"; }
