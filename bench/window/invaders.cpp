@@ -1,7 +1,7 @@
+#include "answering_host.h"
 #include "app/game_program.h"
 #include "invaders/frm_inv.h"
 #include "invaders/frm_inv_view.h"
-#include "platform/host.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,15 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-// Nobody answers the game-over message: it is taken as read at once.
-class AnsweringHost : public Host {
-public:
-    Answer messageBox(const QString &, const QString &, Buttons buttons, Icon) override {
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
-    }
-    void showModal(Window) override {}
-};
 
 // Flies the ship to and fro with the pointer and fires whenever it can.
 void fly(frmInvView &window, const QElapsedTimer &flying) {

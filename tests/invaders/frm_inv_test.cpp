@@ -1,26 +1,14 @@
 #include "assets/picture_catalog.h"
-#include "invaders/frm_inv.h"
-#include "support/game_fixture.h"
+#include "invaders_fixture.h"
 
 #include <memory>
 
 namespace {
 
-// The mini-game opened over a loaded main window, everything on the virtual clock.
-class InvadersTest : public GameFixture {
+class InvadersTest : public InvadersFixture {
 protected:
     static constexpr int kShotTick = 60;
     static constexpr int kFallTick = 100;
-
-    void SetUp() override {
-        load();
-        inv = std::make_unique<frmInv>(*form, services);
-        inv->Form_Load();
-    }
-    void TearDown() override {
-        inv.reset();
-        GameFixture::TearDown();
-    }
 
     // Leaves only the given invaders of the formation.
     void keepOnly(std::initializer_list<int> kept) {
@@ -35,8 +23,6 @@ protected:
     }
     const QRect &ship() const { return inv->Image1.geometry; }
     bool crashed() const { return inv->Image1.picture == pictures::byName("Inv_imgBzz"); }
-
-    std::unique_ptr<frmInv> inv;
 };
 
 TEST_F(InvadersTest, OpensWithThreeRowsOfSevenAndTheShipAtTheBottom) {

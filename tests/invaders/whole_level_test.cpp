@@ -1,5 +1,4 @@
-#include "invaders/frm_inv.h"
-#include "support/game_fixture.h"
+#include "invaders_fixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,19 +74,7 @@ private:
     frmInv &inv_;
 };
 
-class WholeLevelTest : public GameFixture {
-protected:
-    void SetUp() override {
-        load();
-        inv = std::make_unique<frmInv>(*form, services);
-        inv->Form_Load();
-    }
-    void TearDown() override {
-        inv.reset();
-        GameFixture::TearDown();
-    }
-    std::unique_ptr<frmInv> inv;
-};
+using WholeLevelTest = InvadersFixture;
 
 TEST_F(WholeLevelTest, APlayerClearsTheFirstLevelsOnTheVirtualClock) {
     Pilot pilot(*inv);
