@@ -5,6 +5,7 @@
 #include "invaders/frm_inv.h"
 #include "platform/dialog_flags.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -143,5 +144,28 @@ void frmInvView::mousePressEvent(QMouseEvent *event) {
 
 void frmInvView::mouseMoveEvent(QMouseEvent *event) {
     form_.Form_MouseMove(event->position().toPoint().x());
+    refresh();
+}
+
+void frmInvView::keyPressEvent(QKeyEvent *event) {
+    // A step of a key is as far as a brisk pointer moves between two of its events.
+    constexpr int kKeyStep = 12;
+    const QRect ship = form_.Image1.geometry;
+    const int half = ship.width() / 2;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int step = event->key() == Qt::Key_Left ? -kKeyStep : kKeyStep;
+        form_.Form_MouseMove(std::clamp(ship.center().x() + 1 + step, half, form_.clientSize().width() - half));
+        break;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Up:
+        form_.Form_MouseDown(ship.center().x(), ship.top());
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
     refresh();
 }

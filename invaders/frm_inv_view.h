@@ -12,7 +12,8 @@ class frmInv;
 
 // The mini-game's window: a fixed client area that paints the core's panels
 // and passes the mouse on. The ship follows the pointer, so the pointer itself
-// is hidden over the field.
+// is hidden over the field. The arrow keys steer the ship as the pointer
+// would and the space bar fires, for players who prefer the keyboard.
 class frmInvView : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // What a panel looked like when last painted.

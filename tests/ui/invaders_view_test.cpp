@@ -40,6 +40,21 @@ TEST_F(InvadersViewTest, TheShipFollowsThePointerAndAnyButtonFires) {
     EXPECT_EQ(inv->Shape1.geometry.left(), 150 - 2);
 }
 
+TEST_F(InvadersViewTest, TheArrowKeysSteerTheShipWithinTheFieldAndSpaceFires) {
+    QTest::mouseMove(view.get(), QPoint(150, 200));
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    EXPECT_EQ(inv->Image1.geometry.left(), 150 - 16 + 12);
+    QTest::keyClick(view.get(), Qt::Key_Left);
+    QTest::keyClick(view.get(), Qt::Key_Left);
+    EXPECT_EQ(inv->Image1.geometry.left(), 150 - 16 - 12);
+    for (int i = 0; i < 60; ++i)
+        QTest::keyClick(view.get(), Qt::Key_Left);
+    EXPECT_EQ(inv->Image1.geometry.left(), 0) << "the ship stops at the field's edge";
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    EXPECT_TRUE(inv->Shape1.visible);
+    EXPECT_EQ(inv->Shape1.geometry.left(), 16 - 2);
+}
+
 TEST_F(InvadersViewTest, PaintsTheFieldWithTheFormationOnIt) {
     const QImage shot = view->grab().toImage();
     const QColor field = shot.pixelColor(480, 200);
