@@ -45,9 +45,11 @@ std::vector<Picture> buildCatalog() {
     list[list.size() - 3].once = true;
     list[list.size() - 1].once = true;
 
-    // The main window's scenery: background, statistics tags (one per colour),
-    // clean-time countdown, cheat mark and the two title boards.
+    // The main window's scenery: the farmyard background (which the small
+    // windows share), the wooden boards over it, statistics tags (one per
+    // colour), clean-time countdown, cheat mark and the two title boards.
     add("background", 640, 500, 1);
+    add("boards", 640, 500, 1);
     for (int code = 0; code <= 8; ++code)
         add("picStat_" + QString::number(code), 40, 45, 1);
     add("labCTime", 77, 51, 1);

@@ -76,6 +76,7 @@ void Form1Canvas::paintEvent(QPaintEvent *event) {
         painter.fillRect(rect(), QColor(0x6d, 0x9b, 0x4a));
     else
         painter.drawPixmap(0, 0, background);
+    painter.drawPixmap(0, 0, renderer_.strip(pictures::byName(QStringLiteral("boards")), ratio));
     for (const Panel *panel : panels_) {
         if (event->region().intersects(panel == &form_.labPlus ? bonusArea() : panel->screenGeometry()))
             paintPanel(painter, panel);

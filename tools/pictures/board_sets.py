@@ -74,13 +74,21 @@ def nest(defs, x, y, w, h):
     return out + ellipse(x + w / 2, y + h / 2, w / 2 - 6, h / 2 - 5, fill="#e9cf86", opacity=0.8)
 
 
+PANEL = (428, 6, 206, 352)
+
+
 def background(defs):
+    """The farmyard alone. The small windows take it as their scenery too, so
+    the boards stand on a picture of their own."""
     grass = defs.linear([(0, GRASS[0]), (1, GRASS[1])])
-    panel = (428, 6, 206, 352)
     out = rect(0, 0, 640, 500, fill=grass)
-    out += grass_details(random.Random(42), [(8, 0, 418, 416), panel, (14, 426, 408, 74), (445, 361, 183, 127)])
+    return out + grass_details(random.Random(42), [(8, 0, 418, 416), PANEL, (14, 426, 408, 74), (445, 361, 183, 127)])
+
+
+def boards(defs):
+    """The main window's wooden boards over the farmyard."""
     # The fence around the board and the board itself, sunk a little.
-    out += wood(defs, 8, 0, 418, 416, 8)
+    out = wood(defs, 8, 0, 418, 416, 8)
     out += rect(15, 5, 404, 404, fill="#5a3a18")
     out += board_cells()
     out += rect(17, 7, 400, 3, fill="#000000", opacity=0.12) + rect(17, 7, 3, 400, fill="#000000", opacity=0.12)
@@ -88,7 +96,7 @@ def background(defs):
         for y in (4, 202, 404):
             out += circle(x + 2.5, y + 5, 1.6, fill="#3a2410")
     # The right-hand board: score, re-draw, queue nest and the super-chicken shelf.
-    out += wood(defs, *panel, 10, planks=7)
+    out += wood(defs, *PANEL, 10, planks=7)
     out += inset(500, 20, 84, 26)
     out += sparkle(486, 33, 7, "#ffd43b")
     out += inset(508, 82, 52, 57, 8, fill=darker(WOOD[1], 0.25))
@@ -240,6 +248,7 @@ def title(subtitle):
 
 def pictures():
     yield "background", 640, 500, [background]
+    yield "boards", 640, 500, [boards]
     yield "imgKamen", 40, 40, [stone]
     for name, turn in (("Trag_gore", 0), ("Trag_desno", 90), ("Trag_dole", 180), ("Trag_levo", 270)):
         yield name, 36, 36, [footprints(turn)]
