@@ -11,7 +11,6 @@
 namespace {
 
 const QColor kGrey(0xc0, 0xc0, 0xc0);
-constexpr int kFollowInterval = 50;
 
 QPushButton *plainButton(QWidget *parent) {
     auto *button = new QPushButton(parent);
@@ -81,12 +80,13 @@ HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
         send_->setStyleSheet(QStringLiteral("color: rgb(%1, %1, %1);").arg(shade));
     });
 
-    follow_.setInterval(kFollowInterval);
-    connect(&follow_, &QTimer::timeout, this, &HighScoreView::refresh);
-    follow_.start();
+    core_.publication.setChanged([this] { refresh(); });
     refresh();
     applyFocus();
 }
+
+// The core may outlive its window: it must not call back into it.
+HighScoreView::~HighScoreView() { core_.publication.setChanged({}); }
 
 void HighScoreView::refresh() {
     setWindowTitle(core_.caption);
@@ -144,7 +144,7 @@ void HighScoreView::applyFocus() {
 void HighScoreView::done(int result) {
     if (!unloaded_) {
         unloaded_ = true;
-        follow_.stop();
+        core_.publication.setChanged({});
         core_.Text1_Change(text1_->text());
         core_.Form_Unload();
     }

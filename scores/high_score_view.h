@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <QTimer>
 #include <QVariantAnimation>
 
 class Clock;
@@ -21,6 +20,7 @@ class HighScoreView : public QDialog {
     Q_OBJECT
 public:
     HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner);
+    ~HighScoreView() override;
 
     // Brings the widgets in line with the core.
     void refresh();
@@ -49,7 +49,6 @@ private:
     QPushButton *send_;
     QPushButton *close_;
     QPushButton *command1_;   // outside the visible area; only takes the focus
-    QTimer follow_;           // picks up what the publication changed in the background
     QVariantAnimation pulse_; // the send button's caption while it connects
     QStringList paintedRows_;
     bool unloaded_ = false;

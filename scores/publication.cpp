@@ -13,8 +13,19 @@ Publication::Publication(GameState &game, const Services &services, WebState &we
     : Timer1(services.clock.createTimer(QStringLiteral("Timer1"), kTimeoutInterval)),
       Timer2(services.clock.createTimer(QStringLiteral("Timer2"), kReadDelay)), game_(game), services_(services),
       state_(webState), cmdSend_(cmdSend), Text2_(Text2), showResult_(std::move(showResult)) {
-    Timer1->setHandler([this] { Timer1_Timer(); });
-    Timer2->setHandler([this] { Timer2_Timer(); });
+    Timer1->setHandler([this] {
+        Timer1_Timer();
+        changed();
+    });
+    Timer2->setHandler([this] {
+        Timer2_Timer();
+        changed();
+    });
+}
+
+void Publication::changed() const {
+    if (changed_)
+        changed_();
 }
 
 Publication::~Publication() = default;
@@ -36,8 +47,10 @@ void Publication::SendHS() {
     const std::weak_ptr<uint32_t> current = current_;
     services_.web.get(address, [this, current, request](const WebClient::Reply &reply) {
         const auto live = current.lock();
-        if (live && *live == request)
+        if (live && *live == request) {
             replied(reply);
+            changed();
+        }
     });
 }
 

@@ -40,6 +40,9 @@ public:
     bool sending = false;
     std::unique_ptr<Timer> Timer1, Timer2;
 
+    // Called after a tick or a reply changed what the window shows.
+    void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
     void SendHS();
     void Inet1_StateChanged(int state);
     void Timer1_Timer();
@@ -48,6 +51,7 @@ public:
 
 private:
     void replied(const WebClient::Reply &reply);
+    void changed() const;
 
     GameState &game_;
     const Services &services_;
@@ -55,6 +59,7 @@ private:
     Panel &cmdSend_;
     QString &Text2_;
     std::function<void()> showResult_;
+    std::function<void()> changed_;
     // Shared with the requests in flight; they answer only while it lives and
     // only for the request it names.
     std::shared_ptr<uint32_t> current_ = std::make_shared<uint32_t>(0);

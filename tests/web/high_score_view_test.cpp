@@ -77,6 +77,17 @@ TEST_F(HighScoreViewTest, SendHidesTheBoxAndShowsTheNameInItsRow) {
     EXPECT_EQ(game.hofName[0], "Mira");
 }
 
+TEST_F(HighScoreViewTest, TheWindowFollowsThePublicationAsItsTimersRun) {
+    pointAt(QStringLiteral("http://127.0.0.1:1")); // nothing listens there
+    openForEntry();
+    QTest::mouseClick(view->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return web.finished == 1; }, 20000));
+    EXPECT_EQ(view->sendButton()->text(), "Connecting to 127.0.0.1");
+    clock.advance(Publication::kReadDelay); // the verdict is read and shown
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(view->sendButton()->text(), "Send your Highscore to Zandrel Redid website");
+}
+
 TEST_F(HighScoreViewTest, QAndWShowAndHideTheReplyOnlyInDevelopmentMode) {
     openForEntry();
     QTest::keyClick(view->nameBox(), Qt::Key_Q);
