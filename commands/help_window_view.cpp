@@ -1,6 +1,7 @@
 #include "commands/help_window_view.h"
 
 #include "commands/help_window.h"
+#include "platform/dialog_flags.h"
 #include "platform/panel_canvas.h"
 
 #include <QPainter>
@@ -22,7 +23,7 @@ std::vector<const Panel *> panelsOf(const FrmHelp &core) {
 HelpWindowView::HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner)
     : QDialog(owner), core_(core), canvas_(new PanelCanvas(clock, panelsOf(core), this)),
       text_(new QPlainTextEdit(canvas_)), close_(new QPushButton(core.cmdClose.caption, canvas_)) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
     setWindowTitle(core.caption);
     setFixedSize(core.clientSize);
     canvas_->setGeometry(rect());

@@ -1,6 +1,7 @@
 #include "commands/speed_window_view.h"
 
 #include "commands/speed_window.h"
+#include "platform/dialog_flags.h"
 #include "platform/panel_canvas.h"
 
 #include <QPushButton>
@@ -22,7 +23,7 @@ std::vector<const Panel *> panelsOf(const frmSpeed &core) {
 
 SpeedWindowView::SpeedWindowView(frmSpeed &core, Clock &clock, QWidget *owner)
     : QDialog(owner), core_(core), canvas_(new PanelCanvas(clock, panelsOf(core), this)) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(kFixedDialogFlags);
     setWindowTitle(core.caption);
     setFixedSize(core.clientSize);
     canvas_->setGeometry(rect());

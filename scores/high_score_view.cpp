@@ -1,5 +1,6 @@
 #include "scores/high_score_view.h"
 
+#include "platform/dialog_flags.h"
 #include "scores/high_score_window.h"
 
 #include <QKeyEvent>
@@ -36,10 +37,9 @@ void fitCaption(QPushButton *button, const QString &caption, const QFont &font) 
 } // namespace
 
 HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
-      core_(core), animator_(clock, core.panels()), text1_(new QLineEdit(this)), text2_(new QPlainTextEdit(this)),
-      send_(plainButton(this)), close_(plainButton(this)), command1_(plainButton(this)) {
+    : QDialog(owner, kFixedDialogFlags), core_(core), animator_(clock, core.panels()), text1_(new QLineEdit(this)),
+      text2_(new QPlainTextEdit(this)), send_(plainButton(this)), close_(plainButton(this)),
+      command1_(plainButton(this)) {
     setFixedSize(core_.clientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     animator_.setFrameChanged([this](const Panel *panel) { update(panel->geometry); });

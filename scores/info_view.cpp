@@ -1,5 +1,6 @@
 #include "scores/info_view.h"
 
+#include "platform/dialog_flags.h"
 #include "scores/info_window.h"
 
 #include <QLabel>
@@ -13,9 +14,7 @@ constexpr QRect kCloseButton{214, 204, 78, 26};
 } // namespace
 
 InfoView::InfoView(const frmInfo &info, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
-      label_(new QLabel(this)), close_(new QPushButton(this)) {
+    : QDialog(owner, kFixedDialogFlags), label_(new QLabel(this)), close_(new QPushButton(this)) {
     setWindowTitle(info.caption);
     setFixedSize(kClientArea);
     setAutoFillBackground(true);
