@@ -9,8 +9,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/release
 TEST_DIR := build/test
 PACKAGE_DIR := build/package
+# A compiler cache, where installed, keeps rebuilds of several checkouts short.
+LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache,)
 # CI turns warnings into errors.
-TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON $(if $(CI),-DZANDREL_WERROR=ON,)
+TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON $(LAUNCHER) $(if $(CI),-DZANDREL_WERROR=ON,)
 
 .PHONY: run test bench package deps build-run build-test clean format format-check
 
@@ -18,7 +20,7 @@ deps:
 	@./scripts/install-deps.sh
 
 build-run: deps
-	@cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) >/dev/null
 	@cmake --build $(RUN_DIR) --target zandrel-redid -j $(JOBS)
 
 run: build-run
