@@ -125,6 +125,14 @@ void ScoreStore::drop(const QString &problem) {
 
 ScoreStore::Result ScoreStore::submit(const Submission &submission, const QString &clientAddress,
                                       const QDateTime &when) {
+    Result result = submitOnce(submission, clientAddress, when);
+    if (result.outcome == Outcome::Failed)
+        result.problem = problem_;
+    return result;
+}
+
+ScoreStore::Result ScoreStore::submitOnce(const Submission &submission, const QString &clientAddress,
+                                          const QDateTime &when) {
     if (!ready())
         return {};
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
@@ -167,7 +175,7 @@ ScoreStore::Result ScoreStore::insertAndPlace(QSqlDatabase &database, const Subm
         // failed while stepping.
         if (insert.lastError().isValid())
             return failed(insert);
-        return {Outcome::AlreadyListed, 0};
+        return {Outcome::AlreadyListed, 0, {}};
     }
     const qint64 id = insert.value(0).toLongLong();
     insert.finish();
@@ -179,7 +187,7 @@ ScoreStore::Result ScoreStore::insertAndPlace(QSqlDatabase &database, const Subm
     place.addBindValue(id);
     if (!place.exec() || !place.next())
         return failed(place);
-    return {Outcome::Stored, place.value(0).toLongLong() + 1};
+    return {Outcome::Stored, place.value(0).toLongLong() + 1, {}};
 }
 
 ScoreStore::Result ScoreStore::failed(QSqlQuery &query) {

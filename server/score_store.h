@@ -35,6 +35,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Failed;
         qint64 place = 0; // 1 = best; for Stored
+        QString problem;  // for Failed, for the log only: it may name tables
     };
 
     explicit ScoreStore(Options options, MonotonicClock clock = {});
@@ -59,6 +60,7 @@ private:
     bool ready();
     bool connect();
     void drop(const QString &problem);
+    Result submitOnce(const Submission &submission, const QString &clientAddress, const QDateTime &when);
     Result insertAndPlace(QSqlDatabase &database, const Submission &submission, const QString &clientAddress,
                           const QDateTime &when);
     Result failed(QSqlQuery &query);
