@@ -13,6 +13,8 @@ packages=(
     # The score server and its tests against both databases.
     qt6-httpserver-dev qt6-websockets-dev
     libqt6sql6-sqlite libqt6sql6-psql postgresql
+    # The licence check of every file and the check of the Debian packages.
+    reuse lintian
 )
 
 missing=()
