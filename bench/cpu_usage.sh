@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # CPU time of the real program on a virtual display, from /proc: utime + stime
 # over a measuring window, as a share of one core.
 #

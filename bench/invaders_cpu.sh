@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the mini-game costs next to the board's automatic play, each measured
 # by cpu_usage.sh over the same time: the mini-game running by itself (the
 # formation sweeping), and in full swing with a pilot moving and firing at 25

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays the mini-game through xdotool: reads the field the program reports on
 its output (bench/play_invaders_in_xvfb.sh starts both) and moves and clicks
 the real pointer like a careful player. Run it on the display of the game.

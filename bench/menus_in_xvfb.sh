@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Drives the real window's menus with their access keys on a virtual X
 # display: New, Save to "Game 3", Load "Game 3", Sound Fx off and on, the
 # speed and help windows, then the same menus and windows in Serbian (typed

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays one move in the real window on a virtual X display: finds a chicken
 # on the screen, presses it and then an empty neighbour with real mouse
 # events, and keeps screenshots of before, selected and after.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the mini-game in its real window on a virtual X display with real
 # pointer moves and clicks (xdotool), level after level, and keeps screenshots
 # of every new level, of the first crash and of a game in progress. The

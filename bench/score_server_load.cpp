@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Load on the score server over loopback: concurrent clients submit results
 // for a bounded time against the real zandrel-scores program, on SQLite and
 // on a private PostgreSQL server. Prints requests per second and latency

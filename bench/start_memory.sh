@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start time and memory of the real program on a virtual display: the time
 # from launch until the main window is mapped, and the resident memory (now
 # and at its peak) once the first drop has settled. Each run starts with an

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Opens the greeting, the About window and the mini-game of the real program
 # on a virtual X display with a window manager, in English and in Serbian
 # (typed "srpski"): the greeting by its typed words, the others from the menus

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the scripts that run the real program on a virtual X display;
 # sourced after they set `root` and `program`.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Debian package of the installed game: `make package`, or `cpack -G DEB` in
 # a build folder configured with CMAKE_INSTALL_PREFIX=/usr.
 set(CPACK_GENERATOR DEB)

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the game from a build folder into a staging folder and checks that
 # a desktop finds everything it needs there, in the form the desktop's own
 # validators accept without an error or a warning.

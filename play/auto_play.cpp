@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/form1.h"
 
 #include "platform/random_source.h"

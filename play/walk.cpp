@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/form1.h"
 
 // The walk: the chicken moves one cell per tick of Timer1. Nothing waits in a

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every file of the project says who holds its copyright and under
 # which licence it is shared, as the REUSE convention asks (`reuse lint`): a
 # file added without those lines fails here. Exits 77 (skipped) where reuse is

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the game needs to build, run and test.
 # Quiet and quick when everything is there already.
 set -euo pipefail

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gives files the project's copyright and licence lines (SPDX comments at the
 # top), the form `reuse lint` accepts. Names are relative to the project's
 # folder; without names, every file that `reuse lint` finds without them.

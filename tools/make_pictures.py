@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the game's pictures as SVG strips, one file per picture.
 
 Usage: make_pictures.py [output folder]   (default: assets/pictures next to this tool)

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Synthesises the game's sound effects as 8-bit mono PCM wave files.
 
 Usage: make_sounds.py [output folder]   (default: assets/sounds next to this tool)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game talks through Qt's network access manager, with the name put into
 // the address by QUrl::toPercentEncoding. The same here, so the two meet as
 // they will in the field: through QUrl's normalising, not byte-exact.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real zandrel-scores program, started as its own process.
 #include "http_exchange.h"
 #include "scores_program.h"

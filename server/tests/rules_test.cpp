@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pure pieces: reading a submission, the replies, the addresses and the limit.
 #include "client_address.h"
 #include "database_address.h"

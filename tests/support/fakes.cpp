@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/fakes.h"
 
 QString MemorySettingsStore::read(const QString &section, const QString &key, const QString &defaultValue) const {

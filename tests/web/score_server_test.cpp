@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's publication against the real score server, started as its own
 // program on a free port with an SQLite file.
 #include "scores/reply_reading.h"

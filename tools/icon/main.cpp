@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the game's SVG icon to the PNG sizes desktops look for:
 //   zandrel-icon <icon.svg> <output folder> <size>...
 // writes <output folder>/<size>x<size>.png for each size.

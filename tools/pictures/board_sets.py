@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The main window's scenery: the farmyard background, stones, footprints, the
 statistics tags, the re-draw button, the clean-time banner and countdown, the
 cheat mark and the title boards."""

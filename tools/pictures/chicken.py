@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The chicken: one drawing in a 36 x 36 frame, posed and recoloured for every set.
 
 Every colour also wears its own crest and a chest badge, so the nine colours

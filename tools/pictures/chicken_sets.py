@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The picture sets of the chickens, indexed by colour code 0..8 and 9 for the Joker."""
 
 from chicken import BREEDS, Pose, blink, chicken, flash, mini, resting, roll, sparkle, walk

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A rounded stroke alphabet for the titles and banners, drawn as paths so the
 pictures do not depend on the fonts of the player's machine.
 

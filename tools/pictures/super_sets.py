@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The super chickens: the Pilot in its plane, the Ghost under its sheet, the
 Boxer in its gloves, the Ghost's blast, and the stock buttons showing them."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Small helpers to write SVG that Qt's SVG renderer (SVG Tiny 1.2) draws faithfully:
 shapes, paths, gradients, opacity and transforms only; no filters, masks or clips."""
 

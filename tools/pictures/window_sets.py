@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Pictures of the other windows: the hall of fame's rank pictures, the invaders
 mini-game (hawks against a chicken in a flying saucer), the five pictures of the
 greeting and the About window's strip."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws scenes of the main window on the virtual clock and saves them as PNG
 // files, for judging the pictures as a player sees them:
 //   board-snapshot <folder>
