@@ -7,13 +7,21 @@
 
 namespace {
 
+// The game shows a notice right after its own message, with nothing between:
+// a notice that does not open with a line break of its own gets one, so it
+// starts on a line of its own.
+QString onItsOwnLine(const QString &notice) {
+    const bool opensWithBreak = notice.startsWith(QLatin1Char('\n')) || notice.startsWith(QLatin1Char('\r'));
+    return opensWithBreak ? notice : QLatin1Char('\n') + notice;
+}
+
 QString withNotices(QString reply, const Notices &notices) {
     if (!notices.english.isEmpty()) {
-        reply += QLatin1String(ScoreProtocol::EnglishNoticeStart) + notices.english +
+        reply += QLatin1String(ScoreProtocol::EnglishNoticeStart) + onItsOwnLine(notices.english) +
                  QLatin1String(ScoreProtocol::EnglishNoticeEnd);
     }
     if (!notices.serbian.isEmpty()) {
-        reply += QLatin1String(ScoreProtocol::SerbianNoticeStart) + notices.serbian +
+        reply += QLatin1String(ScoreProtocol::SerbianNoticeStart) + onItsOwnLine(notices.serbian) +
                  QLatin1String(ScoreProtocol::SerbianNoticeEnd);
     }
     return reply;

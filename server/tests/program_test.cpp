@@ -75,7 +75,7 @@ TEST(Program, ServesSubmissionsAndKeepsThemAcrossARestart) {
     quint16 port = startListening(first, {"--database", database, "--notice-eng", "Hello"});
     ASSERT_NE(port, 0);
     EXPECT_EQ(httpGet(port, "/getscore.asp?v=20007&n=Ana&s=120&g=77&l=eng").body,
-              "sve u redu###OK1#obavestenjeeng#Hello#krajobavestenjeeng#");
+              "sve u redu###OK1#obavestenjeeng#\nHello#krajobavestenjeeng#");
     EXPECT_EQ(stop(first), 0);
     const QByteArray log = first.readAllStandardError();
     EXPECT_TRUE(log.contains("GET /getscore.asp 200")) << log.toStdString();

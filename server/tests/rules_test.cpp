@@ -42,7 +42,10 @@ TEST(SubmissionParsing, AKeyWithoutValueIsAnEmptyValue) {
 TEST(ReplyText, MarkersAndNotices) {
     EXPECT_EQ(placeReply(7, {}), QStringLiteral("sve u redu###OK7"));
     EXPECT_EQ(errorReply({QStringLiteral("e"), QString()}),
-              QStringLiteral("sve u redu###greska#obavestenjeeng#e#krajobavestenjeeng#"));
+              QStringLiteral("sve u redu###greska#obavestenjeeng#\ne#krajobavestenjeeng#"));
+    // A notice that already opens with a line break gets no second one.
+    EXPECT_EQ(errorReply({QString(), QStringLiteral("\nv")}),
+              QStringLiteral("sve u redu###greska#obavestenjesrpski#\nv#krajobavestenjesrpski#"));
     EXPECT_EQ(alreadyListedReply({}), QStringLiteral("sve u redu###vec je na listi"));
 }
 

@@ -124,15 +124,17 @@ TEST_P(Submissions, NoticesGoWithEveryReply) {
     ServerSettings settings = defaults();
     settings.notices = {QStringLiteral("Club night on Friday!"), QStringLiteral("Klub u petak!")};
     startServer(settings);
-    const QByteArray notices = "#obavestenjeeng#Club night on Friday!#krajobavestenjeeng#"
-                               "#obavestenjesrpski#Klub u petak!#krajobavestenjesrpski#";
+    // Each notice starts on a line of its own: the game shows it right after
+    // its own message.
+    const QByteArray notices = "#obavestenjeeng#\nClub night on Friday!#krajobavestenjeeng#"
+                               "#obavestenjesrpski#\nKlub u petak!#krajobavestenjesrpski#";
     EXPECT_EQ(submit(QStringLiteral("a"), 1, 1), "sve u redu###OK1" + notices);
     EXPECT_EQ(submit(QStringLiteral("a"), 1, 1), "sve u redu###vec je na listi" + notices);
     EXPECT_EQ(submitQuery("v=1"), "sve u redu###greska" + notices);
 
     settings.notices = {QString(), QStringLiteral("Samo srpski: čćž")};
     startServer(settings);
-    EXPECT_EQ(submit(QStringLiteral("b"), 1, 2), QStringLiteral("sve u redu###OK2#obavestenjesrpski#Samo srpski: "
+    EXPECT_EQ(submit(QStringLiteral("b"), 1, 2), QStringLiteral("sve u redu###OK2#obavestenjesrpski#\nSamo srpski: "
                                                                 "čćž#krajobavestenjesrpski#")
                                                      .toUtf8());
 }
