@@ -236,12 +236,17 @@ def cheat_mark(defs):
             + circle(8, 12, 1.2, fill="#ffffff"))
 
 
-def title(subtitle):
+def title(name, subtitle):
+    """The title board: the game's name in big letters (one or two lines of
+    (text, size, colour)) over a small line saying what the game is."""
     def draw(defs):
         out = wood(defs, 2, 2, 179, 123, 12, planks=4)
         out += rect(7, 7, 169, 113, 9, fill="none", stroke="#ffcf2e", stroke_width=1.2, opacity=0.8)
-        for text, y, size, fill in (("ZANDREL", 13, 24, "#ffe15a"), ("REDID", 45, 28, "#ff6b5a")):
+        height = sum(size for _, size, _ in name) + 8 * (len(name) - 1)
+        y = 43 - height / 2
+        for text, size, fill in name:
             out += lettering(text, 91.5 - text_width(text, size) / 2, y, size, fill, "#2a1406", 1.35, tilt=4)
+            y += size + 8
         out += lettering(subtitle, 91.5 - text_width(subtitle, 10) / 2, 84, 10, "#fff6d8", "#2a1406", 1.1)
         out += mini(defs, BREEDS[0], 24, 104, 0.6) + mini(defs, BREEDS[9], 159, 104, 0.6)
         out += sparkle(12, 14, 3.5, "#fff7b0") + sparkle(171, 46, 3, "#fff7b0")
@@ -265,6 +270,6 @@ def pictures():
     yield "lblSuperOut", 238, 82, [banner_out(k) for k in range(19)]
     yield "labCTime", 77, 51, [countdown]
     yield "imgLaze", 16, 16, [cheat_mark]
-    yield "picNaslov0", 183, 127, [title("FIVE IN A ROW")]
-    yield "picNaslov1", 183, 127, [title("PET U NIZU")]
+    yield "picNaslov0", 183, 127, [title((("ZANDREL", 24, "#ffe15a"), ("REDID", 28, "#ff6b5a")), "FIVE IN A ROW")]
+    yield "picNaslov1", 183, 127, [title((("MIRBEKI", 24, "#ff6b5a"),), "PET U NIZU")]
 

@@ -10,12 +10,15 @@ from svg import group, num, path
 
 LETTERS = {
     "A": "M0,6 L2,0 L4,6 M0.7,4 L3.3,4",
+    "B": "M0,3 L2.3,3 C4.5,3 4.5,6 2.3,6 L0,6 L0,0 L2,0 C3.9,0 3.9,3 2,3",
     "D": "M0,0 L0,6 L1.5,6 C4.6,6 4.6,0 1.5,0 Z",
     "E": "M4,0 L0,0 L0,6 L4,6 M0,3 L3,3",
     "F": "M4,0 L0,0 L0,6 M0,3 L3,3",
     "H": "M0,0 L0,6 M4,0 L4,6 M0,3 L4,3",
     "I": "M2,0 L2,6 M0.8,0 L3.2,0 M0.8,6 L3.2,6",
+    "K": "M0,0 L0,6 M4,0 L0,3.8 M1.4,2.5 L4,6",
     "L": "M0,0 L0,6 L4,6",
+    "M": "M0,6 L0,0 L2,3.6 L4,0 L4,6",
     "N": "M0,6 L0,0 L4,6 L4,0",
     "O": "M2,0 C-0.7,0 -0.7,6 2,6 C4.7,6 4.7,0 2,0 Z",
     "P": "M0,6 L0,0 L2.5,0 C4.5,0 4.5,3.2 2.5,3.2 L0,3.2",
@@ -38,7 +41,8 @@ def text_width(text, size):
 
 def lettering(text, x, y, size, fill, outline, weight=1.2, tilt=0.0):
     """Bubble letters: a dark outline, the colour, and a shine on top.
-    x, y is the top left corner; tilt gives each letter a playful turn."""
+    x, y is the top left corner; tilt gives each letter a playful turn. The
+    letters are paths, so the group names its words in a title of its own."""
     unit = size / 6
     strokes = []
     for i, char in enumerate(text):
@@ -54,4 +58,4 @@ def lettering(text, x, y, size, fill, outline, weight=1.2, tilt=0.0):
                                stroke_linecap="round", stroke_linejoin="round", opacity=0.55),
                           transform="translate(-0.12,-0.18)"))
         strokes.append(group(layers, transform=place))
-    return "".join(strokes)
+    return group(f"<title>{text}</title>", *strokes)
