@@ -57,8 +57,12 @@ std::optional<DatabaseAddress> postgresAddress(const QString &text, QString *pro
     address.kind = DatabaseAddress::Kind::PostgreSQL;
     address.host = url.host();
     address.port = url.port(5432);
+    if (!url.password().isEmpty()) {
+        *problem = QStringLiteral("a password in the address would show in the process list; leave it out and give "
+                                  "it through PGPASSWORD or the password file (~/.pgpass)");
+        return std::nullopt;
+    }
     address.user = url.userName(QUrl::FullyDecoded);
-    address.password = url.password(QUrl::FullyDecoded);
     address.database = url.path(QUrl::FullyDecoded).mid(1);
     if (address.database.isEmpty() || address.database.contains(QLatin1Char('/'))) {
         *problem = QStringLiteral("a PostgreSQL address names one database: postgresql://user@host:port/database");

@@ -9,9 +9,10 @@
 
 // Where the scores are kept, as given on the command line:
 //   sqlite:PATH
-//   postgresql://user[:password]@host[:port]/database[?connect_timeout=N&sslmode=MODE&host=SOCKETFOLDER]
-// The password is best left out and given the usual PostgreSQL way
-// (PGPASSWORD or a password file); it is never printed.
+//   postgresql://user@host[:port]/database[?connect_timeout=N&sslmode=MODE&host=SOCKETFOLDER]
+// A password is refused here, where anyone on the machine reads it in the
+// process list: it comes the usual PostgreSQL way (PGPASSWORD or a password
+// file), which the driver reads itself.
 struct DatabaseAddress {
     enum class Kind { SQLite, PostgreSQL };
     Kind kind = Kind::SQLite;
@@ -19,11 +20,9 @@ struct DatabaseAddress {
     QString host; // PostgreSQL: a name, an address or a socket folder
     int port = 5432;
     QString user;
-    QString password;
     QString database;
     QString connectOptions; // for the QPSQL driver, "key=value;key=value"
 
-    // Safe to print: never shows the password.
     QString describe() const;
 };
 

@@ -9,25 +9,43 @@
 
 namespace {
 
-// The statements of each step by database kind; only the key column is
-// spelled differently.
+const char Columns[] = "name TEXT NOT NULL, "
+                       "score INTEGER NOT NULL, "
+                       "game INTEGER NOT NULL%1, "
+                       "version INTEGER NOT NULL, "
+                       "language TEXT NOT NULL, "
+                       "submitted_at TEXT NOT NULL, "
+                       "client_address TEXT NOT NULL%2";
+const char RankIndex[] = "CREATE INDEX scores_by_rank ON scores (score DESC, id)";
+
+// Version 2: a result is the same only with the same game, score and name.
+// Game numbers are drawn at random, so two players' games may share one.
+QStringList sameResultStep(DatabaseAddress::Kind kind) {
+    if (kind == DatabaseAddress::Kind::PostgreSQL)
+        return {QStringLiteral("ALTER TABLE scores DROP CONSTRAINT scores_game_key"),
+                QStringLiteral("ALTER TABLE scores ADD CONSTRAINT scores_same_result UNIQUE (game, score, name)")};
+    // SQLite changes no constraint in place: the table is copied, keeping its ids.
+    return {QStringLiteral("CREATE TABLE scores_v2 (id INTEGER PRIMARY KEY AUTOINCREMENT, %1)")
+                .arg(QLatin1String(Columns).arg(QString(), QStringLiteral(", UNIQUE (game, score, name)"))),
+            QStringLiteral("INSERT INTO scores_v2 (id, name, score, game, version, language, submitted_at, "
+                           "client_address) SELECT id, name, score, game, version, language, submitted_at, "
+                           "client_address FROM scores"),
+            QStringLiteral("DROP TABLE scores"), QStringLiteral("ALTER TABLE scores_v2 RENAME TO scores"),
+            QLatin1String(RankIndex)};
+}
+
+// The statements of each step by database kind.
 QStringList stepStatements(int version, DatabaseAddress::Kind kind) {
     const QString key = kind == DatabaseAddress::Kind::SQLite
                             ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
                             : QStringLiteral("BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY");
     switch (version) {
     case 1:
-        return {QStringLiteral("CREATE TABLE scores ("
-                               "id %1, "
-                               "name TEXT NOT NULL, "
-                               "score INTEGER NOT NULL, "
-                               "game INTEGER NOT NULL UNIQUE, "
-                               "version INTEGER NOT NULL, "
-                               "language TEXT NOT NULL, "
-                               "submitted_at TEXT NOT NULL, "
-                               "client_address TEXT NOT NULL)")
-                    .arg(key),
-                QStringLiteral("CREATE INDEX scores_by_rank ON scores (score DESC, id)")};
+        return {QStringLiteral("CREATE TABLE scores (id %1, %2)")
+                    .arg(key, QLatin1String(Columns).arg(QStringLiteral(" UNIQUE"), QString())),
+                QLatin1String(RankIndex)};
+    case 2:
+        return sameResultStep(kind);
     default:
         return {};
     }

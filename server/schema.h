@@ -12,7 +12,7 @@
 // brings a database from the version before it to its own number.
 namespace Schema {
 
-inline constexpr int CurrentVersion = 1;
+inline constexpr int CurrentVersion = 2;
 
 enum class Readiness { Ready, Failed, TooNew };
 

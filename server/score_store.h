@@ -3,76 +3,58 @@
 
 #pragma once
 
-#include "database_address.h"
 #include "listed_score.h"
+#include "store_connection.h"
 #include "submission.h"
 
 #include <QDateTime>
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <optional>
 
-class QSqlQuery;
-
-// The list in its database. Every failure is answered, never thrown: the
-// connection is dropped and opened again on a later call, so a database
-// that went away is used again as soon as it is back.
+// The list in its database, through one connection. Every failure is
+// answered, never thrown. A call that finds its connection gone (the server
+// restarted) opens it again and runs once more.
 class ScoreStore {
 public:
-    struct Options {
-        DatabaseAddress address;
-        // SQLite: how long a write waits for another program's lock.
-        std::chrono::milliseconds busyTimeout{2000};
-        // After a failed connection, calls fail at once for this long
-        // instead of each waiting for the database again.
-        std::chrono::milliseconds reopenDelay{1000};
-    };
-    using MonotonicClock = std::function<std::chrono::milliseconds()>;
+    using Options = StoreOptions;
+    using MonotonicClock = StoreConnection::MonotonicClock;
 
     enum class Outcome { Stored, AlreadyListed, Failed };
     struct Result {
         Outcome outcome = Outcome::Failed;
-        qint64 place = 0; // 1 = best; for Stored
+        qint64 place = 0; // 1 = best, up to one past the listed places; for Stored
         QString problem;  // for Failed, for the log only: it may name tables
+    };
+    struct Entry {
+        Submission submission;
+        QString clientAddress;
+        QDateTime when;
     };
 
     explicit ScoreStore(Options options, MonotonicClock clock = {});
-    ~ScoreStore();
-    ScoreStore(const ScoreStore &) = delete;
-    ScoreStore &operator=(const ScoreStore &) = delete;
 
     // Connects and brings the schema up to date. False with the reason when
     // that failed; tooNew tells a database of a later server apart, which
     // must not be used at all.
     bool open(QString *problem, bool *tooNew = nullptr);
 
+    // The whole group in one transaction, so one sync makes all of it
+    // durable: a result for each entry, in order, or Failed for all.
+    QList<Result> submitGroup(const QList<Entry> &entries);
     Result submit(const Submission &submission, const QString &clientAddress, const QDateTime &when);
 
     // The best results, best first; an equal score lists the earlier first.
     std::optional<QList<ListedScore>> best(int count);
 
     // The reason of the last failure, for the log only: it may name tables.
-    QString lastProblem() const { return problem_; }
+    QString lastProblem() const { return connection_.problem(); }
 
 private:
-    bool ready();
-    bool connect();
-    void drop(const QString &problem);
-    Result submitOnce(const Submission &submission, const QString &clientAddress, const QDateTime &when);
-    Result insertAndPlace(QSqlDatabase &database, const Submission &submission, const QString &clientAddress,
-                          const QDateTime &when);
-    Result failed(QSqlQuery &query);
+    template <typename Attempt> auto retriedOnce(Attempt attempt) -> decltype(attempt());
+    std::optional<QList<Result>> storeGroup(const QList<Entry> &entries);
+    std::optional<QList<ListedScore>> readBest(int count);
 
-    Options options_;
-    MonotonicClock clock_;
-    QString connectionName_;
-    bool connected_ = false;
-    bool tooNew_ = false;
-    std::optional<std::chrono::milliseconds> lastFailedConnect_;
-    QString problem_;
+    StoreConnection connection_;
 };

@@ -3,41 +3,34 @@
 
 #include "store_pool.h"
 
+#include "page_reader.h"
+#include "protocol/score_protocol.h"
+#include "store_thread.h"
+
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <future>
 #include <mutex>
-#include <thread>
-#include <variant>
 #include <vector>
 
 namespace {
 
-struct SubmitJob {
-    Submission submission;
-    QString clientAddress;
-    QDateTime when;
+// Enough to make one sync serve a crowd, few enough that the other workers
+// of a PostgreSQL pool share a burst.
+constexpr std::size_t LargestGroup = 256;
+
+struct Job {
+    ScoreStore::Entry entry;
     StorePool::SubmitDone done;
-};
-
-struct PageJob {
-    int count = 0;
-    StorePool::PageDone done;
-};
-
-using Job = std::variant<SubmitJob, PageJob>;
-
-struct Opened {
-    bool ok = false;
-    bool tooNew = false;
-    QString problem;
 };
 
 } // namespace
 
 class StorePool::Workers {
 public:
-    explicit Workers(Options options) : options_(std::move(options)) {}
+    explicit Workers(Options options) : options_(std::move(options)), pages_(options_.pageCacheAge) {
+        options_.store.statementTimeout = options_.statementTimeout;
+    }
 
     ~Workers() {
         {
@@ -45,70 +38,68 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
-        for (std::thread &thread : threads_)
-            thread.join();
+        // Each worker finishes the queue before it returns; without workers
+        // nothing would.
+        threads_.clear();
+        for (Job &job : queue_)
+            job.done({ScoreStore::Outcome::Failed, 0, QStringLiteral("the server stopped")});
     }
 
     bool open(QString *problem, bool *tooNew) {
-        std::vector<std::future<Opened>> opened;
-        for (int i = 0; i < std::max(1, options_.workers); ++i) {
-            auto promise = std::make_shared<std::promise<Opened>>();
-            opened.push_back(promise->get_future());
-            threads_.emplace_back([this, promise] { run(*promise); });
-        }
-        Opened first;
-        for (std::size_t i = 0; i < opened.size(); ++i) {
-            Opened result = opened[i].get();
-            if (i == 0 || (first.ok && !result.ok))
-                first = result;
-        }
-        if (problem)
-            *problem = first.problem;
-        if (tooNew)
-            *tooNew = first.tooNew;
-        return first.ok;
+        // SQLite takes one writer at a time: more connections would only
+        // wait for each other's locks.
+        const int count =
+            options_.store.address.kind == DatabaseAddress::Kind::SQLite ? 1 : std::max(1, options_.workers);
+        for (int i = 0; i < count; ++i)
+            threads_.push_back(
+                std::make_unique<StoreThread>(options_.store, [this](ScoreStore &store) { serve(store); }));
+        // The writers bring the schema up to date before the pages look.
+        bool ok = true;
+        for (const std::unique_ptr<StoreThread> &thread : threads_)
+            ok = thread->opened(problem, tooNew) && ok;
+        return pages_.start(options_.store, ok ? problem : nullptr, ok ? tooNew : nullptr) && ok;
     }
 
-    void enqueue(Job job) {
-        {
-            std::unique_lock lock(mutex_);
-            if (queue_.size() < options_.queueLimit && !stopping_) {
-                queue_.push_back(std::move(job));
-                lock.unlock();
-                wake_.notify_one();
-                return;
-            }
+    void submit(Job job) {
+        std::unique_lock lock(mutex_);
+        if (queue_.size() >= options_.queueLimit) {
+            lock.unlock();
+            job.done({ScoreStore::Outcome::Failed, 0, QStringLiteral("too many submissions are waiting")});
+            return;
         }
-        refuse(job);
+        queue_.push_back(std::move(job));
+        lock.unlock();
+        wake_.notify_one();
     }
+
+    void best(int count, PageDone done) { pages_.read(count, std::move(done)); }
 
 private:
-    static void refuse(Job &job) {
-        if (auto *submit = std::get_if<SubmitJob>(&job))
-            submit->done({ScoreStore::Outcome::Failed, 0, QStringLiteral("the queue of submissions is full")});
-        else
-            std::get<PageJob>(job).done(std::nullopt);
-    }
-
-    void run(std::promise<Opened> &opened) {
-        ScoreStore store(options_.store);
-        Opened result;
-        result.ok = store.open(&result.problem, &result.tooNew);
-        opened.set_value(result);
+    void serve(ScoreStore &store) {
         for (;;) {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty())
                 return;
-            Job job = std::move(queue_.front());
-            queue_.pop_front();
+            // Everything that came while the last group was committed.
+            const auto end = queue_.begin() + qsizetype(std::min(queue_.size(), LargestGroup));
+            std::vector<Job> group(std::make_move_iterator(queue_.begin()), std::make_move_iterator(end));
+            queue_.erase(queue_.begin(), end);
             lock.unlock();
-            if (auto *submit = std::get_if<SubmitJob>(&job)) {
-                submit->done(store.submit(submit->submission, submit->clientAddress, submit->when));
-            } else {
-                PageJob &page = std::get<PageJob>(job);
-                page.done(store.best(page.count));
-            }
+
+            QList<ScoreStore::Entry> entries;
+            entries.reserve(qsizetype(group.size()));
+            for (const Job &job : group)
+                entries.append(job.entry);
+            const QList<ScoreStore::Result> results = store.submitGroup(entries);
+            // The pages learn of a change before anyone is told of it.
+            const bool listedChanged = std::any_of(results.begin(), results.end(), [](const ScoreStore::Result &r) {
+                return r.outcome == ScoreStore::Outcome::Stored && r.place <= ScoreProtocol::ListedPlaces;
+            });
+            if (listedChanged)
+                pages_.invalidate();
+            for (std::size_t i = 0; i < group.size(); ++i)
+                group[i].done(results[qsizetype(i)]);
         }
     }
 
@@ -117,7 +108,8 @@ private:
     std::condition_variable wake_;
     std::deque<Job> queue_;
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    PageReader pages_;
+    std::vector<std::unique_ptr<StoreThread>> threads_; // last: they stop before what they use goes
 };
 
 StorePool::StorePool(Options options) : workers_(std::make_unique<Workers>(std::move(options))) {}
@@ -127,7 +119,7 @@ StorePool::~StorePool() = default;
 bool StorePool::open(QString *problem, bool *tooNew) { return workers_->open(problem, tooNew); }
 
 void StorePool::submit(Submission s, QString clientAddress, QDateTime when, SubmitDone done) {
-    workers_->enqueue(SubmitJob{std::move(s), std::move(clientAddress), std::move(when), std::move(done)});
+    workers_->submit({{std::move(s), std::move(clientAddress), std::move(when)}, std::move(done)});
 }
 
-void StorePool::best(int count, PageDone done) { workers_->enqueue(PageJob{count, std::move(done)}); }
+void StorePool::best(int count, PageDone done) { workers_->best(count, std::move(done)); }

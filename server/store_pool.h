@@ -19,7 +19,10 @@
 
 // The database side of the server, off the network threads: store workers,
 // each with its own connection on its own thread, take submissions from a
-// bounded queue and answer each one only once it is on disk.
+// bounded queue and commit all that arrived while they were busy in one
+// transaction, so one disk sync serves them all. Each submission is answered
+// only once its group is on disk. The pages are read through a connection of
+// their own and kept between changes (see PageReader).
 class StorePool {
 public:
     struct Options {
@@ -27,6 +30,9 @@ public:
         int workers = 1; // one connection each; SQLite has one writer anyway
         std::size_t queueLimit = 1024;
         std::chrono::milliseconds statementTimeout{2000};
+        // How long the first hundred are kept for the pages when no new
+        // result enters them: another server may write to the same database.
+        std::chrono::milliseconds pageCacheAge{1000};
     };
     using SubmitDone = std::function<void(ScoreStore::Result)>;              // runs on a worker thread
     using PageDone = std::function<void(std::optional<QList<ListedScore>>)>; // runs on a worker thread or at once
@@ -42,7 +48,8 @@ public:
     // written by a later server.
     bool open(QString *problem, bool *tooNew = nullptr);
 
-    // Thread-safe; Failed at once when the queue is full.
+    // Thread-safe; Failed at once when the queue is full. May be called
+    // before open(): the work waits for the workers.
     void submit(Submission s, QString clientAddress, QDateTime when, SubmitDone done);
     // Thread-safe; count <= 100.
     void best(int count, PageDone done);

@@ -93,7 +93,8 @@ std::optional<Submission> parseSubmission(const QByteArray &encodedQuery) {
     const std::optional<int32_t> game = wholeNumber(values.value(ScoreProtocol::KeyGame));
     const std::optional<int32_t> version = wholeNumber(values.value(ScoreProtocol::KeyVersion));
     const QByteArray language = values.value(ScoreProtocol::KeyLanguage);
-    if (!name || !score || *score < 0 || !game || !version)
+    // A score of 0 is a game with no result: there is nothing to list.
+    if (!name || !score || *score <= 0 || !game || !version)
         return std::nullopt;
     if (language != ScoreProtocol::LanguageEnglish && language != ScoreProtocol::LanguageSerbian)
         return std::nullopt;

@@ -43,20 +43,43 @@ std::string backendName(const ::testing::TestParamInfo<Backend> &info) {
     return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-void BackendTest::SetUp() {
-    if (GetParam() == Backend::PostgreSQL) {
-        QString whyNot;
-        ThrowawayPostgres *postgres = sharedPostgres(&whyNot);
+QString freshDatabase(Backend backend, std::unique_ptr<QTemporaryDir> &folder, QString *whyNot) {
+    if (backend == Backend::PostgreSQL) {
+        ThrowawayPostgres *postgres = sharedPostgres(whyNot);
         if (!postgres)
-            GTEST_SKIP() << "PostgreSQL could not be started: " << whyNot.toStdString();
-        QString problem;
-        databaseAddress_ = postgres->createDatabase(QStringLiteral("scores_%1").arg(nextDatabaseNumber()), &problem);
-        ASSERT_FALSE(databaseAddress_.isEmpty()) << problem.toStdString();
-    } else {
-        folder_ = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(folder_->isValid());
-        databaseAddress_ = QStringLiteral("sqlite:") + folder_->filePath(QStringLiteral("scores.db"));
+            return {};
+        return postgres->createDatabase(QStringLiteral("scores_%1").arg(nextDatabaseNumber()), whyNot);
     }
+    folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid()) {
+        *whyNot = folder->errorString();
+        return {};
+    }
+    return QStringLiteral("sqlite:") + folder->filePath(QStringLiteral("scores.db"));
+}
+
+QSqlDatabase sideConnection(const QString &databaseAddress, const QString &connectionName) {
+    QString problem;
+    const std::optional<DatabaseAddress> address = parseDatabaseAddress(databaseAddress, &problem);
+    if (address->kind == DatabaseAddress::Kind::SQLite) {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        database.setDatabaseName(address->path);
+        return database;
+    }
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    database.setHostName(address->host);
+    database.setPort(address->port);
+    database.setUserName(address->user);
+    database.setDatabaseName(address->database);
+    return database;
+}
+
+void BackendTest::SetUp() {
+    QString whyNot;
+    if (GetParam() == Backend::PostgreSQL && !sharedPostgres(&whyNot))
+        GTEST_SKIP() << "PostgreSQL could not be started: " << whyNot.toStdString();
+    databaseAddress_ = freshDatabase(GetParam(), folder_, &whyNot);
+    ASSERT_FALSE(databaseAddress_.isEmpty()) << whyNot.toStdString();
     startServer(defaults());
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -20,6 +21,15 @@ enum class Backend { SQLite, PostgreSQL };
 // The private PostgreSQL server of this test program, started on first use
 // and stopped when the program ends. Null, with the reason, when it cannot run.
 ThrowawayPostgres *sharedPostgres(QString *whyNot);
+
+// A fresh, empty database of the backend for one test: its address for
+// --database, or an empty text with the reason in *whyNot. An SQLite file
+// lives in *folder.
+QString freshDatabase(Backend backend, std::unique_ptr<QTemporaryDir> &folder, QString *whyNot);
+
+// A connection of the test's own to that database, as another program would
+// open it.
+QSqlDatabase sideConnection(const QString &databaseAddress, const QString &connectionName);
 
 // A real server on 127.0.0.1 and a free port, on a fresh database of the
 // backend under test; the submission limit runs on a clock the test moves.

@@ -64,17 +64,15 @@ TEST(DatabaseAddressParsing, SQLiteAndPostgreSQL) {
     EXPECT_EQ(lite->kind, DatabaseAddress::Kind::SQLite);
     EXPECT_EQ(lite->path, QStringLiteral("/var/lib/z/scores.db"));
 
-    const std::optional<DatabaseAddress> pg = parseDatabaseAddress(
-        QStringLiteral("postgresql://zan:s%40cret@db.example.org:6543/scores?sslmode=require"), &problem);
+    const std::optional<DatabaseAddress> pg =
+        parseDatabaseAddress(QStringLiteral("postgresql://zan@db.example.org:6543/scores?sslmode=require"), &problem);
     ASSERT_TRUE(pg);
     EXPECT_EQ(pg->kind, DatabaseAddress::Kind::PostgreSQL);
     EXPECT_EQ(pg->host, QStringLiteral("db.example.org"));
     EXPECT_EQ(pg->port, 6543);
     EXPECT_EQ(pg->user, QStringLiteral("zan"));
-    EXPECT_EQ(pg->password, QStringLiteral("s@cret"));
     EXPECT_EQ(pg->database, QStringLiteral("scores"));
     EXPECT_EQ(pg->connectOptions, QStringLiteral("connect_timeout=3;sslmode=require"));
-    EXPECT_FALSE(pg->describe().contains(QStringLiteral("cret")));
 
     const std::optional<DatabaseAddress> socket =
         parseDatabaseAddress(QStringLiteral("postgresql://zan@localhost/scores?host=/run/postgresql"), &problem);
@@ -90,6 +88,16 @@ TEST(DatabaseAddressParsing, UnusableAddressesAreExplained) {
         QString problem;
         EXPECT_FALSE(parseDatabaseAddress(QString::fromLatin1(text), &problem)) << text;
         EXPECT_FALSE(problem.isEmpty()) << text;
+    }
+}
+
+TEST(DatabaseAddressParsing, APasswordIsRefusedWithTheWaysToGiveIt) {
+    for (const char *text : {"postgresql://zan:s%40cret@db.example.org/scores", "postgres://zan:x@localhost:5432/db"}) {
+        const ServerOptions options = parseServerOptions({"z", "--database", QString::fromLatin1(text)});
+        EXPECT_EQ(options.action, ServerOptions::Action::Fail) << text;
+        EXPECT_TRUE(options.message.contains(QStringLiteral("PGPASSWORD"))) << options.message.toStdString();
+        EXPECT_TRUE(options.message.contains(QStringLiteral("~/.pgpass"))) << options.message.toStdString();
+        EXPECT_FALSE(options.message.contains(QStringLiteral("cret"))) << options.message.toStdString();
     }
 }
 

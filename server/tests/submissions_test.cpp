@@ -9,12 +9,28 @@ namespace {
 
 using Submissions = BackendTest;
 
-TEST_P(Submissions, NewResultGetsItsPlaceAndTheSameGameAgainIsAlreadyListed) {
+struct RepeatCase {
+    const char *label;
+    const char *name;
+    qint64 score;
+    QByteArray reply;
+};
+
+TEST_P(Submissions, TheSameResultIsListedOnceButAnotherPlayersGameOfTheSameNumberIsListed) {
     EXPECT_EQ(submit(QStringLiteral("Mira"), 4200, 1111), "sve u redu###OK1");
-    EXPECT_EQ(submit(QStringLiteral("Mira"), 4200, 1111), "sve u redu###vec je na listi");
-    // The game decides, not the score or the name.
-    EXPECT_EQ(submit(QStringLiteral("Other"), 9000, 1111, "srp"), "sve u redu###vec je na listi");
-    ASSERT_EQ(store_->best(100)->size(), 1);
+    // Game numbers are drawn at random: only game, score and name together
+    // make the same result.
+    const RepeatCase cases[] = {
+        {"the same result again", "Mira", 4200, "sve u redu###vec je na listi"},
+        {"another name", "Other", 4200, "sve u redu###OK2"},
+        {"another score", "Mira", 9000, "sve u redu###OK1"},
+        {"another name again", "Other", 4200, "sve u redu###vec je na listi"},
+        {"the name in other letters", "mira", 4200, "sve u redu###OK4"},
+    };
+    for (const RepeatCase &c : cases)
+        EXPECT_EQ(submit(QString::fromUtf8(c.name), c.score, 1111), c.reply) << c.label;
+    EXPECT_EQ(submit(QStringLiteral("Mira"), 4200, 1111, "srp"), "sve u redu###vec je na listi");
+    ASSERT_EQ(store_->best(100)->size(), 4);
 }
 
 TEST_P(Submissions, PlacesGoByScoreWithAnEqualScoreBelowTheEarlierOne) {
@@ -22,7 +38,7 @@ TEST_P(Submissions, PlacesGoByScoreWithAnEqualScoreBelowTheEarlierOne) {
     EXPECT_EQ(submit(QStringLiteral("700"), 700, 2), "sve u redu###OK1");
     EXPECT_EQ(submit(QStringLiteral("second 500"), 500, 3), "sve u redu###OK3");
     EXPECT_EQ(submit(QStringLiteral("600"), 600, 4), "sve u redu###OK2");
-    EXPECT_EQ(submit(QStringLiteral("zero"), 0, 5), "sve u redu###OK5");
+    EXPECT_EQ(submit(QStringLiteral("lowest"), 100, 5), "sve u redu###OK5");
     EXPECT_EQ(submit(QStringLiteral("third 500"), 500, 6), "sve u redu###OK5");
 
     const std::optional<QList<ListedScore>> best = store_->best(100);
@@ -30,20 +46,21 @@ TEST_P(Submissions, PlacesGoByScoreWithAnEqualScoreBelowTheEarlierOne) {
     QStringList names;
     for (const ListedScore &row : *best)
         names << row.name;
-    EXPECT_EQ(names, (QStringList{"700", "600", "first 500", "second 500", "third 500", "zero"}));
+    EXPECT_EQ(names, (QStringList{"700", "600", "first 500", "second 500", "third 500", "lowest"}));
 }
 
-TEST_P(Submissions, PlacesBeyondTheHundredAreStillAnsweredButNotListed) {
+TEST_P(Submissions, PlacesBeyondTheHundredAreAnsweredAsTheHundredAndFirst) {
     for (int game = 1; game <= 100; ++game)
         ASSERT_EQ(submit(QStringLiteral("p%1").arg(game), 1000 + game, game), "sve u redu###OK1");
+    // The game needs no more than "below the hundred": no place beyond is counted.
     EXPECT_EQ(submit(QStringLiteral("low"), 5, 500), "sve u redu###OK101");
-    EXPECT_EQ(submit(QStringLiteral("lowest"), 4, 501), "sve u redu###OK102");
+    EXPECT_EQ(submit(QStringLiteral("lowest"), 4, 501), "sve u redu###OK101");
     EXPECT_EQ(store_->best(100)->size(), 100);
 }
 
 TEST_P(Submissions, SignedRangeEdgesAreTaken) {
     EXPECT_EQ(submit(QStringLiteral("max"), 2147483647, -2147483648LL), "sve u redu###OK1");
-    EXPECT_EQ(submitQuery("v=-1&n=neg&s=0&g=-7&l=srp"), "sve u redu###OK2");
+    EXPECT_EQ(submitQuery("v=-1&n=neg&s=1&g=-7&l=srp"), "sve u redu###OK2");
     EXPECT_EQ(submitQuery("v=000020007&n=zeros&s=007&g=0&l=eng"), "sve u redu###OK2");
 }
 
@@ -61,6 +78,8 @@ TEST_P(Submissions, InvalidInputIsAnErrorAndStoresNothing) {
         {"no language", "v=1&n=a&s=1&g=1"},
         {"empty score", "v=1&n=a&s=&g=1&l=eng"},
         {"negative score", "v=1&n=a&s=-1&g=1&l=eng"},
+        {"no result (score 0)", "v=1&n=a&s=0&g=1&l=eng"},
+        {"no result in other digits", "v=1&n=a&s=-0&g=1&l=eng"},
         {"score above 32 bits", "v=1&n=a&s=2147483648&g=1&l=eng"},
         {"game below 32 bits", "v=1&n=a&s=1&g=-2147483649&l=eng"},
         {"fraction", "v=1&n=a&s=1.5&g=1&l=eng"},

@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "store_connection.h"
+
+#include "schema.h"
+
+#include <QAtomicInt>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString uniqueConnectionName() {
+    static QAtomicInt next;
+    return QStringLiteral("scores-%1").arg(next.fetchAndAddRelaxed(1));
+}
+
+// How often, in SQLite's virtual machine steps, a running statement looks
+// at its deadline.
+constexpr int StepsBetweenDeadlineChecks = 1000;
+
+// A peer that vanished without a word (a pulled cable, a dead host) is
+// noticed within some seconds even while a statement waits for its answer.
+QString keepAliveOptions(std::chrono::milliseconds statementTimeout) {
+    const qint64 unacknowledgedMs = std::max<qint64>(5000, 2 * statementTimeout.count());
+    return QStringLiteral("keepalives=1;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;"
+                          "tcp_user_timeout=%1")
+        .arg(unacknowledgedMs);
+}
+
+} // namespace
+
+StoreConnection::StoreConnection(StoreOptions options, MonotonicClock clock)
+    : options_(std::move(options)), clock_(std::move(clock)), name_(uniqueConnectionName()) {}
+
+StoreConnection::~StoreConnection() {
+    close();
+    if (QSqlDatabase::contains(name_))
+        QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase StoreConnection::database() const { return QSqlDatabase::database(name_, false); }
+
+bool StoreConnection::ready() {
+    if (connected_)
+        return true;
+    if (tooNew_)
+        return false;
+    if (lastFailedConnect_ && clock_() - *lastFailedConnect_ < options_.reopenDelay)
+        return false;
+    if (connect()) {
+        lastFailedConnect_.reset();
+        return true;
+    }
+    lastFailedConnect_ = clock_();
+    return false;
+}
+
+bool StoreConnection::connect() {
+    const DatabaseAddress &address = options_.address;
+    const bool sqlite = address.kind == DatabaseAddress::Kind::SQLite;
+    QSqlDatabase database =
+        QSqlDatabase::contains(name_)
+            ? QSqlDatabase::database(name_, false)
+            : QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name_);
+    if (!database.isValid()) {
+        problem_ = QStringLiteral("the database driver is not installed");
+        return false;
+    }
+    if (sqlite) {
+        database.setDatabaseName(address.path);
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.statementTimeout.count()));
+    } else {
+        database.setHostName(address.host);
+        database.setPort(address.port);
+        database.setUserName(address.user);
+        database.setDatabaseName(address.database);
+        database.setConnectOptions(address.connectOptions + QLatin1Char(';') +
+                                   keepAliveOptions(options_.statementTimeout));
+    }
+    startClock();
+    if (!database.open()) {
+        problem_ = database.lastError().text();
+        return false;
+    }
+    setUp(database);
+    const Schema::Readiness readiness = Schema::migrate(database, address.kind, &problem_);
+    if (readiness != Schema::Readiness::Ready) {
+        tooNew_ = readiness == Schema::Readiness::TooNew;
+        database.close();
+        return false;
+    }
+    connected_ = true;
+    return true;
+}
+
+void StoreConnection::setUp(QSqlDatabase &database) {
+    QSqlQuery setup(database);
+    if (options_.address.kind == DatabaseAddress::Kind::SQLite) {
+        // Readers of the pages go on while a result is written.
+        setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // The busy timeout bounds a wait for a lock; this bounds the work.
+        const QVariant handle = database.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+            sqlite3_progress_handler(connection, StepsBetweenDeadlineChecks, &StoreConnection::pastDeadline, this);
+        }
+    } else {
+        // The server's own log has one line a request; PostgreSQL's chatter
+        // ("already exists, skipping") would land in it too.
+        setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        setup.exec(QStringLiteral("SET statement_timeout = %1").arg(options_.statementTimeout.count()));
+    }
+    setup.finish();
+}
+
+int StoreConnection::pastDeadline(void *connection) {
+    return std::chrono::steady_clock::now() > static_cast<StoreConnection *>(connection)->deadline_ ? 1 : 0;
+}
+
+void StoreConnection::startClock() { deadline_ = std::chrono::steady_clock::now() + options_.statementTimeout; }
+
+bool StoreConnection::exec(QSqlQuery &query) {
+    startClock();
+    if (query.exec())
+        return true;
+    problem_ = query.lastError().text();
+    return false;
+}
+
+bool StoreConnection::exec(QSqlQuery &query, const QString &statement) {
+    startClock();
+    if (query.exec(statement))
+        return true;
+    problem_ = query.lastError().text();
+    return false;
+}
+
+bool StoreConnection::begin() {
+    QSqlDatabase connection = database();
+    startClock();
+    if (connection.transaction())
+        return true;
+    problem_ = connection.lastError().text();
+    return false;
+}
+
+bool StoreConnection::commit() {
+    QSqlDatabase connection = database();
+    startClock();
+    if (connection.commit())
+        return true;
+    problem_ = connection.lastError().text();
+    return false;
+}
+
+void StoreConnection::rollback() {
+    startClock();
+    database().rollback();
+}
+
+bool StoreConnection::lost() {
+    if (!connected_)
+        return false;
+    QSqlDatabase connection = database();
+    if (connection.isOpen()) {
+        QSqlQuery probe(connection);
+        startClock();
+        if (probe.exec(QStringLiteral("SELECT 1")))
+            return false;
+    }
+    close();
+    return true;
+}
+
+void StoreConnection::close() {
+    connected_ = false;
+    QSqlDatabase connection = database();
+    if (connection.isValid())
+        connection.close();
+}

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "database_address.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QSqlQuery;
+
+// How the list's database is reached and how long it may take.
+struct StoreOptions {
+    DatabaseAddress address;
+    // How long one statement may run, a wait for another program's lock
+    // included.
+    std::chrono::milliseconds statementTimeout{2000};
+    // After a failed connection, calls fail at once for this long instead of
+    // each waiting for the database again.
+    std::chrono::milliseconds reopenDelay{1000};
+};
+
+// One connection to the database of the list, used by the thread that made
+// it only. Every statement is bounded by the statement timeout. A connection
+// that went away is opened again on a later call, so a database that went
+// away is used again as soon as it is back.
+class StoreConnection {
+public:
+    using MonotonicClock = std::function<std::chrono::milliseconds()>;
+
+    StoreConnection(StoreOptions options, MonotonicClock clock);
+    ~StoreConnection();
+    StoreConnection(const StoreConnection &) = delete;
+    StoreConnection &operator=(const StoreConnection &) = delete;
+
+    // Connected, or connected now with the schema brought up to date; false
+    // while the database cannot be used, or never again once it was written
+    // by a later server.
+    bool ready();
+    bool tooNew() const { return tooNew_; }
+    // The next ready() tries at once, whenever the last attempt failed.
+    void forgetFailedConnect() { lastFailedConnect_.reset(); }
+
+    QSqlDatabase database() const;
+    // Runs a prepared or plain statement within the statement timeout; on
+    // failure the reason is kept.
+    bool exec(QSqlQuery &query);
+    bool exec(QSqlQuery &query, const QString &statement);
+    bool begin();
+    bool commit();
+    void rollback();
+
+    // After a failed call: true when the connection itself is gone (the
+    // server restarted, the network broke). It is then closed, and the next
+    // ready() opens it again at once.
+    bool lost();
+
+    QString problem() const { return problem_; }
+    void setProblem(const QString &problem) { problem_ = problem; }
+
+private:
+    bool connect();
+    void setUp(QSqlDatabase &database);
+    void startClock();
+    void close();
+    static int pastDeadline(void *connection);
+
+    StoreOptions options_;
+    MonotonicClock clock_;
+    QString name_;
+    bool connected_ = false;
+    bool tooNew_ = false;
+    std::optional<std::chrono::milliseconds> lastFailedConnect_;
+    std::chrono::steady_clock::time_point deadline_;
+    QString problem_;
+};
