@@ -19,6 +19,9 @@ packages=(
     libqt6sql6-sqlite libqt6sql6-psql postgresql libsqlite3-dev
     # The licence check of every file and the check of the Debian packages.
     reuse lintian
+    # The score pages in a real browser, and several servers behind a real
+    # load balancer.
+    chromium nginx-light
 )
 
 missing=()

@@ -6,8 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-HttpConnection::HttpConnection(QString host, quint16 port, QObject *parent)
-    : QObject(parent), host_(std::move(host)), port_(port) {
+HttpConnection::HttpConnection(QString host, quint16 port, QObject *parent, QHostAddress from)
+    : QObject(parent), host_(std::move(host)), port_(port), from_(std::move(from)) {
     connect(&socket_, &QTcpSocket::connected, this, [this] {
         socket_.write(pendingRequest_);
         pendingRequest_.clear();
@@ -45,8 +45,11 @@ void HttpConnection::sendRaw(const QByteArray &bytes, Done done) {
         return;
     }
     pendingRequest_ = bytes;
-    if (socket_.state() == QAbstractSocket::UnconnectedState)
+    if (socket_.state() == QAbstractSocket::UnconnectedState) {
+        if (!from_.isNull())
+            socket_.bind(from_);
         socket_.connectToHost(host_, port_);
+    }
 }
 
 void HttpConnection::parse() {

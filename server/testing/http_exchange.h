@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QTcpSocket>
 
@@ -24,7 +25,9 @@ public:
     };
     using Done = std::function<void(const Response &)>;
 
-    HttpConnection(QString host, quint16 port, QObject *parent = nullptr);
+    // from: the local address to connect from, so that a test can be many
+    // clients (any of 127.0.0.0/8 on loopback); any address when null.
+    HttpConnection(QString host, quint16 port, QObject *parent = nullptr, QHostAddress from = {});
 
     // One request at a time; done runs once, with ok false when the
     // connection failed or closed before the whole response.
@@ -38,6 +41,7 @@ private:
 
     QString host_;
     quint16 port_;
+    QHostAddress from_;
     QTcpSocket socket_;
     QByteArray pendingRequest_;
     QByteArray buffer_;
