@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list pages as a real browser shows them: headless Chromium renders
 // both languages at a desktop and a phone width; the document must hold the
 // hundred best in order, a hostile name as plain text, and the screenshots

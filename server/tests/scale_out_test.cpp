@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A busy site: two zandrel-scores instances on one PostgreSQL behind a real
 // nginx with the README's configuration. Many players, each from an address
 // of its own, submit at once; every acknowledged result must be listed
@@ -344,8 +347,12 @@ TEST(NginxSite, TheReadmeShowsTheConfigurationTheTestsRun) {
     QFile site(QStringLiteral(ZANDREL_NGINX_SITE));
     QFile readme(QStringLiteral(ZANDREL_README));
     ASSERT_TRUE(site.open(QIODevice::ReadOnly) && readme.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(site.readAll()).split(QLatin1Char('\n'));
+    // The file's own copyright lines stay out of the README.
+    while (!lines.isEmpty() && (lines.first().startsWith(QLatin1String("# SPDX-")) || lines.first().isEmpty()))
+        lines.removeFirst();
     QStringList indented;
-    for (const QString &line : QString::fromUtf8(site.readAll()).split(QLatin1Char('\n')))
+    for (const QString &line : lines)
         indented << (line.isEmpty() ? line : QStringLiteral("    ") + line);
     EXPECT_TRUE(QString::fromUtf8(readme.readAll()).contains(indented.join(QLatin1Char('\n'))))
         << "README.md should show " << site.fileName().toStdString() << " as an indented block";
