@@ -6,8 +6,13 @@
 #include "commands/main_menu_view.h"
 #include "commands/typed_keys_filter.h"
 #include "game/form1_canvas_view.h"
+#include "scores/publication.h"
 
 #include <QApplication>
+
+// The high-score window gives up on a silent web site on its own ticks; the
+// web client must not end the request before it does.
+static_assert(QtWebClient::kDefaultTimeoutMs > (Publication::kGiveUpAfter + 1) * Publication::kTimeoutInterval);
 
 GameProgram::GameProgram(Host &host)
     : services_{settings_, clock_, random_, sound_, host, web_, browser_, development_}, form_(services_),

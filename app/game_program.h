@@ -37,7 +37,7 @@ private:
     QtClock clock_;
     StdRandom random_ = StdRandom::fromTime();
     QtSoundPlayer sound_;
-    QtWebClient web_;
+    QtWebClient web_{clock_};
     DesktopBrowser browser_;
     BuildDevelopmentMode development_;
     Services services_;

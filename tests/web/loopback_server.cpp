@@ -13,6 +13,11 @@ LoopbackServer::LoopbackServer(Behaviour behaviour, QByteArray body) : behaviour
     });
 }
 
+void LoopbackServer::respondWith(QByteArray status, QByteArray headers) {
+    status_ = std::move(status);
+    headers_ = std::move(headers);
+}
+
 QString LoopbackServer::base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
 void LoopbackServer::hangUp() {
@@ -23,7 +28,9 @@ void LoopbackServer::hangUp() {
 }
 
 void LoopbackServer::take(QTcpSocket *socket) {
+    ++openConnections_;
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, this, [this] { --openConnections_; });
     if (behaviour_ == Behaviour::CloseAtOnce) {
         socket->close();
         return;
@@ -38,7 +45,8 @@ void LoopbackServer::take(QTcpSocket *socket) {
         received->clear();
         switch (behaviour_) {
         case Behaviour::Answer:
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+            socket->write("HTTP/1.1 " + status_ + "\r\n" + headers_ +
+                          "Content-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                           QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
             socket->disconnectFromHost();
             break;

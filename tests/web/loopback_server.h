@@ -12,7 +12,7 @@ class LoopbackServer : public QObject {
     Q_OBJECT
 public:
     enum class Behaviour {
-        Answer,      // 200 with the body
+        Answer,      // the status (200 unless told), the headers and the body
         Garbage,     // bytes that are no HTTP at all
         CloseAtOnce, // the connection is closed as soon as it is taken
         Silent,      // reads the request and never answers
@@ -20,9 +20,15 @@ public:
 
     explicit LoopbackServer(Behaviour behaviour = Behaviour::Answer, QByteArray body = {});
 
+    // What Answer sends: the status ("404 Not Found"), and header lines, each
+    // ended by CR LF.
+    void respondWith(QByteArray status, QByteArray headers = {});
+
     QString base() const;
     quint16 port() const { return server_.serverPort(); }
     const QList<QByteArray> &requestLines() const { return requestLines_; }
+    // Connections taken and not yet closed by either side.
+    int openConnections() const { return openConnections_; }
     // Ends every connection still open, and closes every later one at once.
     void hangUp();
 
@@ -31,6 +37,9 @@ private:
 
     Behaviour behaviour_;
     QByteArray body_;
+    QByteArray status_ = "200 OK";
+    QByteArray headers_;
+    int openConnections_ = 0;
     QTcpServer server_;
     QList<QByteArray> requestLines_;
 };

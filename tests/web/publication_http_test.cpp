@@ -113,7 +113,9 @@ TEST_F(PublicationHttpTest, ARefusedConnectionIsAnError) {
     EXPECT_EQ(webState.errorCode, QStringLiteral("Err: %1").arg(int(QNetworkReply::ConnectionRefusedError)));
 }
 
-TEST_F(PublicationHttpTest, ASilentServerIsGivenUpOnAndItsLateEndIgnored) {
+// The web client's own limit runs on the same clock as the window's ticks, so
+// a minute of silence here is a minute for both.
+TEST_F(PublicationHttpTest, ASilentServerIsGivenUpOnByTheWindowAndItsLateEndIgnored) {
     LoopbackServer server(LoopbackServer::Behaviour::Silent);
     pointAt(server.base());
     auto window = openWindow();
@@ -121,6 +123,7 @@ TEST_F(PublicationHttpTest, ASilentServerIsGivenUpOnAndItsLateEndIgnored) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestLines().isEmpty(); }, 20000));
     clock.advance(60'000);
     EXPECT_TRUE(results.empty());
+    EXPECT_EQ(web.finished, 0) << "the web client still waits";
     clock.advance(1'000);
     EXPECT_EQ(results, std::vector<QString>{"An error occurred in communicating with the host computer."});
     EXPECT_EQ(webState.replyOutcome, NotHandled);

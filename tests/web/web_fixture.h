@@ -21,6 +21,7 @@
 // The real web client, counting the requests it started and finished.
 class CountingWebClient : public WebClient {
 public:
+    explicit CountingWebClient(Clock &clock) : real(clock) {}
     void get(const QString &address, Done done) override {
         ++started;
         real.get(address, [this, done = std::move(done)](const Reply &reply) {
@@ -42,7 +43,7 @@ protected:
     ScriptedRandom random;
     RecordingSound sound;
     FakeHost host;
-    CountingWebClient web;
+    CountingWebClient web{clock};
     FakeBrowser browser;
     FakeDevelopmentMode development;
     Services services{settings, clock, random, sound, host, web, browser, development};
