@@ -3,6 +3,8 @@
 
 #include "game/form1_canvas_view.h"
 #include "game/form1_view.h"
+#include "game/layout.h"
+#include "platform/strip_renderer.h"
 #include "support/game_fixture.h"
 
 #include <QScreen>
@@ -56,6 +58,29 @@ TEST_F(Form1ViewTest, TheWindowIsCentredWhenItFirstAppearsAndStaysWherePutAfterw
     view->hide();
     view->show();
     EXPECT_EQ(view->pos(), placed);
+}
+
+// The banner's panel stands where the game has always had it, partly past the
+// window's right edge: whatever shows of it must lie inside the window.
+TEST_F(Form1ViewTest, TheCleanTimeBannerDrawsItsArtInsideTheWindow) {
+    const QRect panel = form->lblSuper.screenGeometry();
+    ASSERT_GT(panel.right(), layout::kClientArea.width() - 1) << "the panel reaches past the edge";
+    StripRenderer renderer;
+    for (const Picture &picture : {pictures::lblSuperIn(), pictures::lblSuperMove(), pictures::lblSuperOut()}) {
+        SCOPED_TRACE(picture.name.toStdString());
+        // The canvas stands a frame in the middle of its panel.
+        const int frameLeft = panel.left() + (panel.width() - picture.frameSize().width()) / 2;
+        const int firstOutside = layout::kClientArea.width() - frameLeft;
+        ASSERT_LT(firstOutside, picture.frameSize().width());
+        for (int k = 0; k < picture.frames; ++k) {
+            const QImage frame = renderer.frame(picture, k, 1.0).toImage();
+            int outside = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = firstOutside; x < frame.width(); ++x)
+                    outside += qAlpha(frame.pixel(x, y)) > 0 ? 1 : 0;
+            EXPECT_EQ(outside, 0) << "frame " << k;
+        }
+    }
 }
 
 } // namespace

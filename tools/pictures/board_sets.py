@@ -185,6 +185,9 @@ def redraw_button(turn=0.0, glow=False, pressed=0.0):
 
 # ------------------------------------------------------------------ clean-time banner
 
+SHOWN = 224  # columns of the banner inside the window: 640 - 416
+
+
 def banner(defs, twinkle=0):
     ribbon = defs.linear([(0, "#ff6b5a"), (0.5, "#e0262a"), (1, "#9a1016")])
     gold = defs.linear([(0, "#fff3a0"), (1, "#f0a820")])
@@ -197,7 +200,10 @@ def banner(defs, twinkle=0):
     word = lettering("SUPER!", 119 - text_width("SUPER!", size) / 2, 25, size, "#ffe15a", "#4a0808", 1.3, tilt=6)
     stars = [(22, 12), (216, 14), (120, 7), (60, 72), (180, 72), (8, 60), (230, 64)]
     shine = "".join(sparkle(x, y, 5 if (i + twinkle) % 2 else 3, "#fff7b0") for i, (x, y) in enumerate(stars))
-    return tails + band + trim + word + shine
+    # The banner's panel reaches past the window's right edge, which shows only
+    # SHOWN columns of it: the art is drawn, a little smaller, about their middle.
+    art = group(tails, band, trim, word, shine, transform=f"translate({num(SHOWN / 2 - 119)},0)")
+    return scaled_about(SHOWN / 2, 41, 0.92, art)
 
 
 def ease_out_back(t):
@@ -208,12 +214,12 @@ def ease_out_back(t):
 
 def banner_in(k, frames=25):
     t = (k + 1) / frames
-    return lambda defs: scaled_about(119, 41, max(0.04, ease_out_back(t)), banner(defs), rotate=-14 * (1 - t))
+    return lambda defs: scaled_about(SHOWN / 2, 41, max(0.04, ease_out_back(t)), banner(defs), rotate=-14 * (1 - t))
 
 
 def banner_out(k, frames=19):
     t = k / (frames - 1)
-    return lambda defs: group(scaled_about(119, 41, 1 - 0.96 * t * t, banner(defs, k), rotate=18 * t * t),
+    return lambda defs: group(scaled_about(SHOWN / 2, 41, 1 - 0.96 * t * t, banner(defs, k), rotate=18 * t * t),
                               opacity=f"{num(1 - 0.8 * t)}")
 
 
