@@ -62,7 +62,7 @@ void MainMenuView::refresh() {
         if (action->isSeparator())
             continue;
         action->setText(item.caption);
-        action->setCheckable(item.checked);
+        action->setCheckable(item.checkable);
         action->setChecked(item.checked);
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);

@@ -14,6 +14,8 @@ void Form1Menus::design() {
         }
     }
 
+    for (int index : {option::SoundEffects, option::Footprints, option::Show})
+        mnuOptions[index].checkable = true;
     mnuOptions[option::Footprints].checked = true;
     // Publishing goes through the high-score window; this item stays out of sight.
     mnuInternet[internet_menu::PublishHighscore].visible = false;

@@ -61,6 +61,8 @@ struct Panel {
 // A menu item as the game sees it.
 struct MenuItem {
     QString caption;
+    // An option that is switched on and off: its box shows in both states.
+    bool checkable = false;
     bool checked = false;
     bool enabled = true;
     bool visible = true;

@@ -109,6 +109,21 @@ TEST_F(MainMenuViewTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
     EXPECT_TRUE(host.messages.empty()) << "asking nothing";
 }
 
+TEST_F(MainMenuViewTest, TheOptionsShowTheirBoxesWhetherOnOrOff) {
+    for (int index : {option::SoundEffects, option::Footprints}) {
+        QAction *action = menus->action(MenuGroup::Options, index);
+        for (const bool on : {true, false, true}) {
+            SCOPED_TRACE(action->text().toStdString() + (on ? " on" : " off"));
+            EXPECT_TRUE(action->isCheckable());
+            EXPECT_EQ(action->isChecked(), on);
+            action->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_TRUE(menus->action(MenuGroup::Options, option::Show)->isCheckable()) << "the demonstration, off";
+    EXPECT_FALSE(menus->action(MenuGroup::Options, option::AnimationSpeed)->isCheckable()) << "a command";
+}
+
 TEST_F(MainMenuViewTest, ASlotIsChosenInTheSaveSubmenuWithTheKeyboard) {
     QTest::keyClick(window(), Qt::Key_G, Qt::AltModifier);
     ASSERT_NE(openMenu(), nullptr);
