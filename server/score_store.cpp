@@ -21,16 +21,30 @@ ScoreStore::MonotonicClock steadyClock() {
 
 // The same result (game, score and name) is written once: a second one is
 // simply not written, and no row comes back.
-const char InsertStatement[] =
-    "INSERT INTO scores (name, score, game, version, language, submitted_at, client_address) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (game, score, name) DO NOTHING RETURNING id";
+const char Insert[] = "INSERT INTO scores (name, score, game, version, language, submitted_at, client_address) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (game, score, name) DO NOTHING";
+
 // Who stands above a result, in the pages' order (an equal score lists the
 // earlier first), counted no further than the game needs: each half walks
 // the rank index and stops after the listed places, however long the list.
-const char PlaceStatement[] =
-    "SELECT (SELECT COUNT(*) FROM (SELECT 1 FROM scores WHERE score > ? ORDER BY score DESC LIMIT ?) AS higher) + "
-    "(SELECT COUNT(*) FROM (SELECT 1 FROM scores WHERE score = ? AND id < ? ORDER BY score DESC, id LIMIT ?) AS "
-    "level)";
+QString countAbove(const QString &score, const QString &id) {
+    return QStringLiteral("(SELECT COUNT(*) FROM (SELECT 1 FROM scores WHERE score > %1 ORDER BY score DESC LIMIT %3) "
+                          "AS higher) + (SELECT COUNT(*) FROM (SELECT 1 FROM scores WHERE score = %1 AND id < %2 "
+                          "ORDER BY score DESC, id LIMIT %3) AS level)")
+        .arg(score, id)
+        .arg(ScoreProtocol::ListedPlaces);
+}
+
+// SQLite runs in the server's own process: the row and its place are two
+// statements (the place binds the score twice, then the row's id).
+const QString SQLiteInsert = QLatin1String(Insert) + QStringLiteral(" RETURNING id");
+const QString SQLitePlace = QStringLiteral("SELECT ") + countAbove(QStringLiteral("?"), QStringLiteral("?"));
+// PostgreSQL is a round trip away: one statement stores the row and counts
+// its place. The count does not see the new row itself, nor needs to.
+const QString PostgreSQLInsertAndPlace =
+    QStringLiteral("WITH added AS (") + QLatin1String(Insert) + QStringLiteral(" RETURNING id, score) SELECT ") +
+    countAbove(QStringLiteral("added.score"), QStringLiteral("added.id")) + QStringLiteral(" FROM added");
+
 // A prepared statement is run many times in a group: each run binds all of
 // its values afresh.
 void bindAll(QSqlQuery &query, std::initializer_list<QVariant> values) {
@@ -77,11 +91,13 @@ ScoreStore::Result ScoreStore::submit(const Submission &submission, const QStrin
 std::optional<QList<ScoreStore::Result>> ScoreStore::storeGroup(const QList<Entry> &entries) {
     if (!connection_.ready() || !connection_.begin())
         return std::nullopt;
+    const bool sqlite = connection_.kind() == DatabaseAddress::Kind::SQLite;
     QSqlDatabase database = connection_.database();
     QSqlQuery insert(database);
     QSqlQuery place(database);
-    insert.prepare(QLatin1String(InsertStatement));
-    place.prepare(QLatin1String(PlaceStatement));
+    insert.prepare(sqlite ? SQLiteInsert : PostgreSQLInsertAndPlace);
+    if (sqlite)
+        place.prepare(SQLitePlace);
     QList<Result> results;
     for (const Entry &entry : entries) {
         const Submission &submission = entry.submission;
@@ -99,15 +115,16 @@ std::optional<QList<ScoreStore::Result>> ScoreStore::storeGroup(const QList<Entr
             results.append({Outcome::AlreadyListed, 0, {}});
             continue;
         }
-        const qint64 id = insert.value(0).toLongLong();
-        insert.finish();
-
-        bindAll(place,
-                {submission.score, ScoreProtocol::ListedPlaces, submission.score, id, ScoreProtocol::ListedPlaces});
-        if (!connection_.exec(place) || !place.next())
-            break;
-        const qint64 above = std::min<qint64>(place.value(0).toLongLong(), ScoreProtocol::ListedPlaces);
-        place.finish();
+        QSqlQuery &counted = sqlite ? place : insert;
+        if (sqlite) {
+            const qint64 id = insert.value(0).toLongLong();
+            insert.finish();
+            bindAll(place, {submission.score, submission.score, id});
+            if (!connection_.exec(place) || !place.next())
+                break;
+        }
+        const qint64 above = std::min<qint64>(counted.value(0).toLongLong(), ScoreProtocol::ListedPlaces);
+        counted.finish();
         results.append({Outcome::Stored, above + 1, {}});
     }
     // The rows and their places in one transaction: a result the game is not

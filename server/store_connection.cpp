@@ -103,6 +103,9 @@ void StoreConnection::setUp(QSqlDatabase &database) {
     if (options_.address.kind == DatabaseAddress::Kind::SQLite) {
         // Readers of the pages go on while a result is written.
         setup.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Every commit reaches the disk before its players are answered,
+        // whatever this SQLite was built to do by default.
+        setup.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         // The busy timeout bounds a wait for a lock; this bounds the work.
         const QVariant handle = database.driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {

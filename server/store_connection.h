@@ -43,6 +43,7 @@ public:
     // by a later server.
     bool ready();
     bool tooNew() const { return tooNew_; }
+    DatabaseAddress::Kind kind() const { return options_.address.kind; }
     // The next ready() tries at once, whenever the last attempt failed.
     void forgetFailedConnect() { lastFailedConnect_.reset(); }
 
