@@ -4,7 +4,8 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
 # make bench builds and runs the benchmarks
-# make package builds the Debian package build/package/zandrel-redid_<version>_<arch>.deb
+# make package builds the Debian packages zandrel-redid (the game) and
+#              zandrel-scores (the score server) in build/package
 # make format        formats every C++ file in place
 # make format-check  fails on any file that clang-format would change (CI runs it)
 
@@ -40,8 +41,17 @@ bench: build-run
 	@cmake --build $(RUN_DIR) -j $(JOBS)
 	@for b in $(RUN_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# The packages are built as Debian builds its own, with every hardening flag
+# dpkg-buildflags knows (fortified, stack-protected, relocations read-only and
+# bound at start), and without the benchmarks, which no package holds.
+BUILD_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+PACKAGE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(LAUNCHER) \
+	-DCMAKE_CXX_FLAGS="$$($(BUILD_FLAGS) CXXFLAGS) $$($(BUILD_FLAGS) CPPFLAGS)" \
+	-DCMAKE_EXE_LINKER_FLAGS="$$($(BUILD_FLAGS) LDFLAGS)"
+
 package: deps
-	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake -S . -B $(PACKAGE_DIR) $(PACKAGE_FLAGS) >/dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack -G DEB
 	@ls $(PACKAGE_DIR)/*.deb

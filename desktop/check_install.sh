@@ -12,12 +12,12 @@ build=$1 id=$2 version=$3
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$stage" cmake --install "$build" --prefix /usr --component game >/dev/null
 root="$stage/usr"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-[ -x "$root/bin/zandrel-redid" ] || fail "bin/zandrel-redid is missing or not executable"
+[ -x "$root/games/zandrel-redid" ] || fail "games/zandrel-redid is missing or not executable"
 
 desktop="$root/share/applications/$id.desktop"
 metainfo="$root/share/metainfo/$id.metainfo.xml"
@@ -36,7 +36,7 @@ done
 if [ -f "$desktop" ]; then
     out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
     [ -z "$out" ] || fail "desktop-file-validate reports: $out"
-    grep -qx "Exec=zandrel-redid" "$desktop" || fail "the entry does not start bin/zandrel-redid"
+    grep -qx "Exec=zandrel-redid" "$desktop" || fail "the entry does not start zandrel-redid"
     grep -qx "Icon=$id" "$desktop" || fail "the entry's icon is not $id"
     grep -q "^Categories=.*Game;.*BoardGame;" "$desktop" || fail "the entry is not in Game and BoardGame"
     grep -q "^Name\[sr\]=" "$desktop" || fail "the entry has no Serbian name"
@@ -49,8 +49,9 @@ if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metadata does not launch $id.desktop"
 fi
 
-# Nothing but the game belongs in the tree: no tests, tools or headers.
-unexpected=$(cd "$root" && find . -type f | grep -Ev "^\./bin/zandrel-redid$|^\./share/(applications|metainfo|icons)/" || true)
+# Nothing but the game belongs in the tree: no tests, tools, headers or server.
+unexpected=$(cd "$root" && find . -type f |
+    grep -Ev "^\./games/zandrel-redid$|^\./share/(applications|metainfo|icons)/|^\./share/doc/zandrel-redid/|^\./share/man/man6/zandrel-redid\.6\.gz$" || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
 
 [ "$failures" -eq 0 ] && echo "install tree OK"
