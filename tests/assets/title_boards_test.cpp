@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "assets/picture_catalog.h"
 #include "commands/window_texts.h"
 #include "game/state.h"
