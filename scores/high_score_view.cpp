@@ -158,13 +158,9 @@ void HighScoreView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.fillRect(rect(), kGrey);
-    // A soft band behind the rows, so names read well over the grey.
-    QLinearGradient band(0, 0, width(), 0);
-    band.setColorAt(0, QColor(0xb4, 0xc8, 0xa0));
-    band.setColorAt(1, kGrey);
-    painter.fillRect(QRect(0, 0, width(), core_.cmdSend.geometry.top() - 10), band);
-
     const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(0, 0, renderer_.strip(core_.background, ratio));
+
     QFont bold = font();
     bold.setBold(true);
     bold.setPixelSize(13);

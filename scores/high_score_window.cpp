@@ -54,6 +54,8 @@ void frmHighScore::Form_Load() {
     caption = QLatin1String(texts.caption);
     cmdClose.caption = QLatin1String(texts.close);
     cmdSend.caption = QLatin1String(texts.send);
+    // The farmyard of the main window, as behind the other small windows.
+    background = pictures::byName(QStringLiteral("background"));
     layOut();
     showRows(HallTable::of(game_));
     for (Panel &picture : ImageX)

@@ -44,6 +44,7 @@ public:
 
     QString caption;
     QSize clientSize;
+    Picture background; // covers the whole window, under the rows and the buttons
     std::array<Panel, kHallRanks> ImageX;
     std::array<Panel, kHallRanks> lblName;
     std::array<Panel, kHallRanks> lblScore;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/strip_renderer.h"
 #include "scores/high_score_view.h"
 #include "scores/info_view.h"
 #include "web_fixture.h"
@@ -109,6 +110,36 @@ TEST_F(HighScoreViewTest, TheSerbianSendCaptionFitsItsButton) {
     EXPECT_EQ(send->text(), "Poslajite vas najbolji rezultat na web sajt Mirbeka");
     EXPECT_LE(QFontMetrics(send->font()).horizontalAdvance(send->text()), send->width());
     EXPECT_EQ(view->closeButton()->text(), "Zatvori");
+}
+
+TEST_F(HighScoreViewTest, TheBackgroundPictureCoversTheWholeWindowBehindRowsAndButtons) {
+    openForEntry();
+    const qreal ratio = view->devicePixelRatioF();
+    const QImage shot = view->grab().toImage();
+    StripRenderer renderer;
+    const QImage background = renderer.strip(core->background, ratio).toImage();
+    ASSERT_FALSE(background.isNull());
+    // Wherever no control stands, the window shows its picture, from the top
+    // edge down to the bottom edge, between the buttons and below them too.
+    QList<QRect> controls;
+    for (const Panel *panel : core->panels())
+        controls << panel->geometry;
+    for (const QWidget *child : view->findChildren<QWidget *>())
+        if (child->isVisible())
+            controls << child->geometry();
+    int compared = 0;
+    for (int y = 0; y < view->height(); y += 3) {
+        for (int x = 0; x < view->width(); x += 3) {
+            const QPoint at(x, y);
+            if (std::any_of(controls.begin(), controls.end(),
+                            [at](const QRect &control) { return control.adjusted(-1, -1, 1, 1).contains(at); }))
+                continue;
+            const QPoint pixel = (QPointF(at) * ratio).toPoint();
+            ASSERT_EQ(shot.pixelColor(pixel).name(), background.pixelColor(pixel).name()) << x << ", " << y;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, view->width() * view->height() / 9 / 3) << "most of the window is background";
 }
 
 TEST(InfoViewTest, ShowsTheMessageOnItsLines) {
