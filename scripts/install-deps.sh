@@ -15,7 +15,7 @@ packages=(
     xvfb xauth xdotool openbox imagemagick fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
     # The score server and its tests against both databases.
-    qt6-httpserver-dev qt6-websockets-dev
+    libboost1.81-dev
     libqt6sql6-sqlite libqt6sql6-psql postgresql libsqlite3-dev
     # The licence check of every file and the check of the Debian packages.
     reuse lintian

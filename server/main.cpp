@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "score_server.h"
-#include "score_store.h"
 #include "server_options.h"
 #include "stop_signals.h"
+#include "store_pool.h"
 
 #include <QCoreApplication>
 
@@ -39,7 +39,9 @@ int main(int argc, char *argv[]) {
         break;
     }
 
-    ScoreStore store({options.database});
+    StorePool::Options storeOptions;
+    storeOptions.store.address = options.database;
+    StorePool store(storeOptions);
     QString problem;
     bool tooNew = false;
     if (!store.open(&problem, &tooNew)) {
@@ -47,8 +49,8 @@ int main(int argc, char *argv[]) {
             say(stderr, QStringLiteral("zandrel-scores: %1: %2").arg(options.database.describe(), problem));
             return 1;
         }
-        // A database that is not up yet is no reason to stay down: every
-        // request tries it again and is answered with an error until then.
+        // A database that is not up yet is no reason to stay down: the store
+        // keeps trying, and requests are answered with an error until then.
         say(stderr, QStringLiteral("zandrel-scores: %1 cannot be used yet (%2); serving errors until it can")
                         .arg(options.database.describe(), problem.simplified()));
     }

@@ -10,6 +10,7 @@ constexpr std::chrono::milliseconds Window{60'000};
 bool RateLimiter::allow(const QString &address, std::chrono::milliseconds now) {
     if (limit_ <= 0)
         return true;
+    const std::lock_guard lock(mutex_);
     forgetQuietAddresses(now);
     std::deque<std::chrono::milliseconds> &times = recent_[address];
     while (!times.empty() && now - times.front() >= Window)
@@ -21,6 +22,11 @@ bool RateLimiter::allow(const QString &address, std::chrono::milliseconds now) {
         times.pop_front();
     times.push_back(now);
     return allowed;
+}
+
+int RateLimiter::trackedAddresses() const {
+    const std::lock_guard lock(mutex_);
+    return int(recent_.size());
 }
 
 void RateLimiter::forgetQuietAddresses(std::chrono::milliseconds now) {

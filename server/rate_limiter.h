@@ -8,8 +8,10 @@
 
 #include <chrono>
 #include <deque>
+#include <mutex>
 
 // Counts the submissions of each client address over a sliding minute.
+// Thread-safe: the connections are served on several threads.
 class RateLimiter {
 public:
     // limit 0 lets everything through.
@@ -20,12 +22,13 @@ public:
     // keeps hammering stays refused until it slows down.
     bool allow(const QString &address, std::chrono::milliseconds now);
 
-    int trackedAddresses() const { return int(recent_.size()); }
+    int trackedAddresses() const;
 
 private:
     void forgetQuietAddresses(std::chrono::milliseconds now);
 
-    int limit_;
+    const int limit_;
+    mutable std::mutex mutex_;
     QHash<QString, std::deque<std::chrono::milliseconds>> recent_;
     std::chrono::milliseconds lastSweep_{0};
 };

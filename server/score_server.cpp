@@ -4,27 +4,25 @@
 #include "score_server.h"
 
 #include "client_address.h"
-#include "guarded_tcp_server.h"
 #include "protocol/score_protocol.h"
 #include "score_pages.h"
-#include "score_store.h"
+#include "store_pool.h"
 #include "submission.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHttpServerRequest>
-#include <QTcpSocket>
+#include <QHostAddress>
 
 #include <cstdio>
+
+namespace http = boost::beast::http;
+namespace net = boost::asio;
 
 namespace {
 
 constexpr char PlainText[] = "text/plain; charset=utf-8";
 constexpr char Html[] = "text/html; charset=utf-8";
-// The pages carry no scripts and load nothing from elsewhere: even a name
-// that slipped past the escaping could not run anything.
-constexpr char PagePolicy[] = "default-src 'none'; img-src 'self'; style-src 'unsafe-inline'";
 
 void writeToStandardError(const QString &line) {
     const QByteArray bytes = line.toUtf8() + '\n';
@@ -36,146 +34,222 @@ std::chrono::milliseconds steadyNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
+QString timestamp() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+
+QHostAddress qtAddress(const net::ip::address &address) {
+    return QHostAddress(QString::fromStdString(address.to_string()));
+}
+
+net::ip::address asioAddress(const QHostAddress &address) {
+    boost::system::error_code ignored;
+    return net::ip::make_address(address.toString().toStdString(), ignored);
+}
+
+QByteArray bytes(std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); }
+
+// A target of the usual form ("/path?query") is read against a base, so that
+// a path starting with "//" stays a path instead of naming a host.
+QUrl requestUrl(std::string_view target) {
+    const QByteArray encoded = bytes(target);
+    return QUrl::fromEncoded(encoded.startsWith('/') ? "http://site" + encoded : encoded);
+}
+
 // The old site's server did not mind the case of a path.
 QString normalisedPath(const QUrl &url) { return url.path(QUrl::FullyEncoded).toLower(); }
 
-QString methodName(QHttpServerRequest::Method method) {
+QString methodName(http::verb method) {
     switch (method) {
-    case QHttpServerRequest::Method::Get:
+    case http::verb::get:
         return QStringLiteral("GET");
-    case QHttpServerRequest::Method::Head:
+    case http::verb::head:
         return QStringLiteral("HEAD");
-    case QHttpServerRequest::Method::Post:
+    case http::verb::post:
         return QStringLiteral("POST");
-    case QHttpServerRequest::Method::Put:
+    case http::verb::put:
         return QStringLiteral("PUT");
-    case QHttpServerRequest::Method::Delete:
+    case http::verb::delete_:
         return QStringLiteral("DELETE");
     default:
         return QStringLiteral("OTHER");
     }
 }
 
+HttpLimits limitsOf(const ServerSettings &settings) {
+    return {std::size_t(settings.maximumRequestBytes), settings.idleTimeout, settings.headerTimeout,
+            settings.bodyTimeout, settings.writeTimeout};
+}
+
 } // namespace
 
-ScoreServer::ScoreServer(ScoreStore &store, ServerSettings settings, LogSink log, MonotonicClock clock, QObject *parent)
-    : QAbstractHttpServer(parent), store_(store), settings_(std::move(settings)),
+ScoreServer::ScoreServer(StorePool &store, ServerSettings settings, LogSink log, MonotonicClock clock)
+    : store_(store), settings_(std::move(settings)), limits_(limitsOf(settings_)),
       log_(log ? std::move(log) : LogSink(writeToStandardError)), clock_(clock ? std::move(clock) : steadyNow),
       limiter_(settings_.submissionsPerMinute) {}
 
+ScoreServer::~ScoreServer() {
+    if (listener_)
+        listener_->stop();
+    {
+        std::unique_lock lock(callsMutex_);
+        stopping_ = true;
+        callsAnswered_.wait(lock, [this] { return openCalls_ == 0; });
+    }
+    work_.reset();
+    io_.stop();
+    for (std::thread &thread : threads_)
+        thread.join();
+}
+
 bool ScoreServer::start(QString *problem) {
-    listener_ = new GuardedTcpServer(settings_.maximumRequestBytes, this);
-    connect(listener_, &GuardedTcpServer::requestRefused, this, [this](const QHostAddress &peer, qint64 bytes) {
-        log_(
-            QStringLiteral("%1 %2 - - 413 refused: %3 bytes without a complete request")
-                .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), clientAddress(peer, {}, std::nullopt))
-                .arg(bytes));
+    listener_ = std::make_shared<ConnectionListener>(io_, static_cast<HttpSite &>(*this), limits_,
+                                                     settings_.maximumConnections);
+    if (!listener_->listen({asioAddress(settings_.address), settings_.port}, problem)) {
+        listener_.reset();
+        return false;
+    }
+    port_ = listener_->port();
+    listener_->start();
+    work_.emplace(io_.get_executor());
+    for (int i = 0; i < std::max(1, settings_.networkThreads); ++i)
+        threads_.emplace_back([this] { io_.run(); });
+    return true;
+}
+
+void ScoreServer::log(const QString &line) {
+    const std::lock_guard lock(logMutex_);
+    log_(line);
+}
+
+std::shared_ptr<void> ScoreServer::storeCall() {
+    const std::lock_guard lock(callsMutex_);
+    if (stopping_)
+        return {};
+    ++openCalls_;
+    return std::shared_ptr<void>(this, [this](void *) {
+        const std::lock_guard lock(callsMutex_);
+        if (--openCalls_ == 0)
+            callsAnswered_.notify_all();
     });
-    if (!listener_->listen(settings_.address, settings_.port)) {
-        *problem = listener_->errorString();
-        delete listener_;
-        listener_ = nullptr;
-        return false;
-    }
-    port_ = listener_->serverPort();
-    bind(listener_);
-    return true;
 }
 
-bool ScoreServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
-    requestTimer_.start();
-    const QString path = normalisedPath(request.url());
-    if (request.method() != QHttpServerRequest::Method::Get) {
-        send(request, socket,
-             {QHttpServerResponder::StatusCode::MethodNotAllowed, PlainText, "Only GET is served here.\n",
-              QStringLiteral("method not allowed")});
-        return true;
-    }
-    const QString client =
-        clientAddress(request.remoteAddress(), request.value("X-Forwarded-For"), settings_.trustedProxy);
-    if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::SubmitPath))
-        send(request, socket, submission(request, client));
-    else if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::EnglishPagePath))
-        send(request, socket, listPage(true));
-    else if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::SerbianPagePath))
-        send(request, socket, listPage(false));
-    else if (path == QLatin1String("/"))
-        send(request, socket, {QHttpServerResponder::StatusCode::Ok, Html, ScorePages::home(), QStringLiteral("home")});
-    else if (path == QLatin1String("/title-eng.svg"))
-        send(request, socket, picture(QStringLiteral(":/site/title-eng.svg")));
-    else if (path == QLatin1String("/title-srp.svg"))
-        send(request, socket, picture(QStringLiteral(":/site/title-srp.svg")));
-    else if (path == QLatin1String("/favicon.svg") || path == QLatin1String("/favicon.ico"))
-        send(request, socket, picture(QStringLiteral(":/site/favicon.svg")));
-    else
-        return false;
-    return true;
+HttpAnswer ScoreServer::refusal(const net::ip::address &peer, http::status status, const QString &reason) {
+    log(QStringLiteral("%1 %2 - - %3 refused: %4")
+            .arg(timestamp(), clientAddress(qtAddress(peer), {}, std::nullopt))
+            .arg(unsigned(status))
+            .arg(reason.simplified()));
+    // In words the game understands, should it be the one turned away.
+    return {status, PlainText, QByteArray(ScoreProtocol::HandledMarker) + ScoreProtocol::ErrorMarker};
 }
 
-void ScoreServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
-    send(request, socket,
-         {QHttpServerResponder::StatusCode::NotFound, Html, ScorePages::notFound(), QStringLiteral("not found")});
-}
-
-ScoreServer::Answer ScoreServer::submission(const QHttpServerRequest &request, const QString &client) {
-    const Notices &notices = settings_.notices;
-    auto reply = [](const QString &text, const QString &outcome) {
-        return Answer{QHttpServerResponder::StatusCode::Ok, PlainText, text.toUtf8(), outcome};
+void ScoreServer::answer(const HttpRequest &request, const net::ip::address &peer, Respond respond) {
+    QElapsedTimer timer;
+    timer.start();
+    const QUrl url = requestUrl(request.target());
+    const QString client = clientAddress(qtAddress(peer), bytes(request["X-Forwarded-For"]), settings_.trustedProxy);
+    // The path as it came, still encoded: nothing a client sends can break the line.
+    const Finish finish = [this, timer, client, method = methodName(request.method()),
+                           path = url.path(QUrl::FullyEncoded), respond = std::move(respond)](const Answer &answer) {
+        log(QStringLiteral("%1 %2 %3 %4 %5 %6ms %7")
+                .arg(timestamp(), client, method, path, QString::number(unsigned(answer.status)),
+                     QString::number(timer.elapsed()), answer.outcome));
+        respond({answer.status, answer.contentType, answer.body, answer.cacheControl, answer.allow});
     };
-    if (!limiter_.allow(client, clock_()))
-        return reply(errorReply(notices), QStringLiteral("refused: over the limit"));
-    const std::optional<Submission> parsed = parseSubmission(request.url().query(QUrl::FullyEncoded).toLatin1());
-    if (!parsed)
-        return reply(errorReply(notices), QStringLiteral("refused: invalid"));
-
-    const ScoreStore::Result result = store_.submit(*parsed, client, QDateTime::currentDateTimeUtc());
-    switch (result.outcome) {
-    case ScoreStore::Outcome::Stored:
-        return reply(
-            placeReply(result.place, notices),
-            QStringLiteral("stored game %1 score %2 place %3").arg(parsed->game).arg(parsed->score).arg(result.place));
-    case ScoreStore::Outcome::AlreadyListed:
-        return reply(alreadyListedReply(notices), QStringLiteral("already listed game %1").arg(parsed->game));
-    case ScoreStore::Outcome::Failed:
-        break;
-    }
-    // The reason goes to the log only: the reply must not tell the world
-    // about the database.
-    return reply(errorReply(notices), QStringLiteral("database error: ") + store_.lastProblem().simplified());
+    route(request.method(), url, client, finish);
 }
 
-ScoreServer::Answer ScoreServer::listPage(bool english) {
-    const ScorePages::Language language = english ? ScorePages::Language::English : ScorePages::Language::Serbian;
-    const std::optional<QList<ListedScore>> rows = store_.best(ScoreProtocol::ListedPlaces);
-    if (!rows) {
-        return {QHttpServerResponder::StatusCode::ServiceUnavailable, Html, ScorePages::unavailable(language),
-                QStringLiteral("database error: ") + store_.lastProblem().simplified()};
+void ScoreServer::route(http::verb method, const QUrl &url, const QString &client, const Finish &finish) {
+    if (method != http::verb::get) {
+        finish({http::status::method_not_allowed, PlainText, "Only GET is served here.\n",
+                QStringLiteral("method not allowed"), "no-store", "GET"});
+        return;
     }
-    return {QHttpServerResponder::StatusCode::Ok, Html, ScorePages::highScores(*rows, language),
-            QStringLiteral("%1 rows").arg(rows->size()), "no-cache"};
+    const QString path = normalisedPath(url);
+    if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::SubmitPath))
+        submission(url, client, finish);
+    else if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::EnglishPagePath))
+        listPage(true, finish);
+    else if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::SerbianPagePath))
+        listPage(false, finish);
+    else if (path == QLatin1String("/"))
+        finish({http::status::ok, Html, ScorePages::home(), QStringLiteral("home")});
+    else if (path == QLatin1String("/title-eng.svg"))
+        finish(picture(QStringLiteral(":/site/title-eng.svg")));
+    else if (path == QLatin1String("/title-srp.svg"))
+        finish(picture(QStringLiteral(":/site/title-srp.svg")));
+    else if (path == QLatin1String("/favicon.svg") || path == QLatin1String("/favicon.ico"))
+        finish(picture(QStringLiteral(":/site/favicon.svg")));
+    else
+        finish({http::status::not_found, Html, ScorePages::notFound(), QStringLiteral("not found")});
+}
+
+void ScoreServer::submission(const QUrl &url, const QString &client, const Finish &finish) {
+    const Notices &notices = settings_.notices;
+    auto reply = [&notices](QString (*text)(const Notices &), const QString &outcome) {
+        return Answer{http::status::ok, PlainText, text(notices).toUtf8(), outcome};
+    };
+    if (!limiter_.allow(client, clock_())) {
+        finish(reply(errorReply, QStringLiteral("refused: over the limit")));
+        return;
+    }
+    const std::optional<Submission> parsed = parseSubmission(url.query(QUrl::FullyEncoded).toLatin1());
+    if (!parsed) {
+        finish(reply(errorReply, QStringLiteral("refused: invalid")));
+        return;
+    }
+    std::shared_ptr<void> call = storeCall();
+    if (!call) {
+        finish(reply(errorReply, QStringLiteral("refused: stopping")));
+        return;
+    }
+    const qint32 game = parsed->game;
+    const qint32 score = parsed->score;
+    store_.submit(
+        *parsed, client, QDateTime::currentDateTimeUtc(),
+        [finish, notices, game, score, call = std::move(call)](ScoreStore::Result result) {
+            switch (result.outcome) {
+            case ScoreStore::Outcome::Stored:
+                finish({http::status::ok, PlainText, placeReply(result.place, notices).toUtf8(),
+                        QStringLiteral("stored game %1 score %2 place %3").arg(game).arg(score).arg(result.place)});
+                return;
+            case ScoreStore::Outcome::AlreadyListed:
+                finish({http::status::ok, PlainText, alreadyListedReply(notices).toUtf8(),
+                        QStringLiteral("already listed game %1").arg(game)});
+                return;
+            case ScoreStore::Outcome::Failed:
+                break;
+            }
+            // The reason goes to the log only: the reply must not
+            // tell the world about the database.
+            finish({http::status::ok, PlainText, errorReply(notices).toUtf8(),
+                    QStringLiteral("database error: ") + result.problem.simplified()});
+        });
+}
+
+void ScoreServer::listPage(bool english, const Finish &finish) {
+    const ScorePages::Language language = english ? ScorePages::Language::English : ScorePages::Language::Serbian;
+    std::shared_ptr<void> call = storeCall();
+    const auto unavailable = [language] {
+        return Answer{http::status::service_unavailable, Html, ScorePages::unavailable(language),
+                      QStringLiteral("database error")};
+    };
+    if (!call) {
+        finish(unavailable());
+        return;
+    }
+    store_.best(ScoreProtocol::ListedPlaces,
+                [finish, language, unavailable, call = std::move(call)](std::optional<QList<ListedScore>> rows) {
+                    if (!rows) {
+                        finish(unavailable());
+                        return;
+                    }
+                    finish({http::status::ok, Html, ScorePages::highScores(*rows, language),
+                            QStringLiteral("%1 rows").arg(rows->size()), "no-cache"});
+                });
 }
 
 ScoreServer::Answer ScoreServer::picture(const QString &resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        return {QHttpServerResponder::StatusCode::NotFound, Html, ScorePages::notFound(), QStringLiteral("not found")};
-    return {QHttpServerResponder::StatusCode::Ok, "image/svg+xml", file.readAll(), QStringLiteral("picture"),
-            "max-age=86400"};
-}
-
-void ScoreServer::send(const QHttpServerRequest &request, QTcpSocket *socket, const Answer &answer) {
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(answer.body,
-                    {{"Content-Type", answer.contentType},
-                     {"Cache-Control", answer.cacheControl},
-                     {"X-Content-Type-Options", "nosniff"},
-                     {"Content-Security-Policy", PagePolicy}},
-                    answer.status);
-    const QString client =
-        clientAddress(request.remoteAddress(), request.value("X-Forwarded-For"), settings_.trustedProxy);
-    // The path as it came, still encoded: nothing a client sends can break the line.
-    log_(QStringLiteral("%1 %2 %3 %4 %5 %6ms %7")
-             .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs), client, methodName(request.method()),
-                  request.url().path(QUrl::FullyEncoded), QString::number(int(answer.status)),
-                  QString::number(requestTimer_.elapsed()), answer.outcome));
+        return {http::status::not_found, Html, ScorePages::notFound(), QStringLiteral("not found")};
+    return {http::status::ok, "image/svg+xml", file.readAll(), QStringLiteral("picture"), "max-age=86400"};
 }

@@ -76,8 +76,20 @@ ServerOptions parseServerOptions(const QStringList &arguments) {
         QStringLiteral("trusted-proxy"),
         QStringLiteral("Address of your own reverse proxy: only its X-Forwarded-For header is believed."),
         QStringLiteral("address"));
-    parser.addOptions(
-        {help, version, listen, database, limit, maximumBytes, englishNotice, serbianNotice, trustedProxy});
+    const QCommandLineOption maximumConnections(
+        QStringLiteral("max-connections"),
+        QStringLiteral("Connections open at once; more are answered 503 and closed (default 512). Keep it well "
+                       "below the process's limit of open files."),
+        QStringLiteral("count"), QStringLiteral("512"));
+    const QCommandLineOption idleTimeout(
+        QStringLiteral("idle-timeout"),
+        QStringLiteral("Seconds a kept-open connection may stay silent before it is closed (default 30)."),
+        QStringLiteral("seconds"), QStringLiteral("30"));
+    const QCommandLineOption networkThreads(QStringLiteral("network-threads"),
+                                            QStringLiteral("Threads that serve the connections (default 2)."),
+                                            QStringLiteral("count"), QStringLiteral("2"));
+    parser.addOptions({help, version, listen, database, limit, maximumBytes, englishNotice, serbianNotice, trustedProxy,
+                       maximumConnections, idleTimeout, networkThreads});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText());
@@ -113,6 +125,15 @@ ServerOptions parseServerOptions(const QStringList &arguments) {
     if (!readCount(parser.value(maximumBytes), 512, 1 << 20, count))
         return failure(QStringLiteral("--max-request-bytes takes a whole number from 512 to 1048576"));
     options.settings.maximumRequestBytes = count;
+    if (!readCount(parser.value(maximumConnections), 1, 1'000'000, count))
+        return failure(QStringLiteral("--max-connections takes a whole number from 1 to 1000000"));
+    options.settings.maximumConnections = int(count);
+    if (!readCount(parser.value(idleTimeout), 1, 3600, count))
+        return failure(QStringLiteral("--idle-timeout takes a whole number of seconds from 1 to 3600"));
+    options.settings.idleTimeout = std::chrono::seconds(count);
+    if (!readCount(parser.value(networkThreads), 1, 64, count))
+        return failure(QStringLiteral("--network-threads takes a whole number from 1 to 64"));
+    options.settings.networkThreads = int(count);
 
     options.settings.notices = {parser.value(englishNotice), parser.value(serbianNotice)};
     if (const std::optional<QString> noticeFault = noticeProblem(options.settings.notices))

@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 
+#include <chrono>
 #include <optional>
 
 // How the server meets its clients.
@@ -17,4 +18,18 @@ struct ServerSettings {
     qint64 maximumRequestBytes = 8192;
     Notices notices;
     std::optional<QHostAddress> trustedProxy;
+
+    // Open connections beyond this many are answered "503" and closed, so a
+    // flood of idle connections cannot use up the descriptors.
+    int maximumConnections = 512;
+    // A kept-open connection that sends nothing for this long is closed.
+    std::chrono::milliseconds idleTimeout{30'000};
+    // From the first byte of a request to the end of its header, and on to
+    // the end of its body: a client that trickles a request is cut off.
+    std::chrono::milliseconds headerTimeout{10'000};
+    std::chrono::milliseconds bodyTimeout{10'000};
+    // A reply the client does not take within this time ends the connection.
+    std::chrono::milliseconds writeTimeout{10'000};
+    // Threads that serve the connections; the database has threads of its own.
+    int networkThreads = 2;
 };

@@ -29,6 +29,8 @@ HttpConnection::HttpConnection(QString host, quint16 port, QObject *parent, QHos
     });
 }
 
+HttpConnection::~HttpConnection() { socket_.disconnect(this); }
+
 void HttpConnection::get(const QByteArray &target, Done done) {
     sendRaw("GET " + target + " HTTP/1.1\r\nHost: " + host_.toLatin1() + ':' + QByteArray::number(port_) +
                 "\r\nUser-Agent: zandrel-test\r\n\r\n",

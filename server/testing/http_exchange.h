@@ -28,6 +28,8 @@ public:
     // from: the local address to connect from, so that a test can be many
     // clients (any of 127.0.0.0/8 on loopback); any address when null.
     HttpConnection(QString host, quint16 port, QObject *parent = nullptr, QHostAddress from = {});
+    // A connection dropped while a request is out says nothing more.
+    ~HttpConnection() override;
 
     // One request at a time; done runs once, with ok false when the
     // connection failed or closed before the whole response.

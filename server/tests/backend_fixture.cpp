@@ -92,22 +92,32 @@ ServerSettings BackendTest::defaults() const {
     return settings;
 }
 
-void BackendTest::startServer(const ServerSettings &settings, std::chrono::milliseconds busyTimeout) {
+void BackendTest::startServer(const ServerSettings &settings, std::chrono::milliseconds databaseTimeout) {
     stopServer();
     QString problem;
     const std::optional<DatabaseAddress> address = parseDatabaseAddress(databaseAddress_, &problem);
     ASSERT_TRUE(address) << problem.toStdString();
-    ScoreStore::Options options{*address, busyTimeout, std::chrono::milliseconds(0)};
-    store_ = std::make_unique<ScoreStore>(options);
-    ASSERT_TRUE(store_->open(&problem)) << problem.toStdString();
+    StorePool::Options options;
+    options.store = {*address, databaseTimeout, std::chrono::milliseconds(0)};
+    options.statementTimeout = databaseTimeout;
+    pool_ = std::make_unique<StorePool>(options);
+    ASSERT_TRUE(pool_->open(&problem)) << problem.toStdString();
     server_ = std::make_unique<ScoreServer>(
-        *store_, settings, [this](const QString &line) { log_ << line; }, [this] { return now_; });
+        *pool_, settings, [this](const QString &line) { log_ << line; }, [this] { return now_; });
     ASSERT_TRUE(server_->start(&problem)) << problem.toStdString();
 }
 
 void BackendTest::stopServer() {
+    // The server first: it waits for what its store still owes it.
     server_.reset();
-    store_.reset();
+    pool_.reset();
+}
+
+std::unique_ptr<ScoreStore> BackendTest::stored() const {
+    QString problem;
+    auto store = std::make_unique<ScoreStore>(ScoreStore::Options{*parseDatabaseAddress(databaseAddress_, &problem)});
+    EXPECT_TRUE(store->open(&problem)) << problem.toStdString();
+    return store;
 }
 
 QByteArray BackendTest::submit(const QString &name, qint64 score, qint64 game, const QByteArray &language) {

@@ -6,6 +6,7 @@
 #include "http_exchange.h"
 #include "score_server.h"
 #include "score_store.h"
+#include "store_pool.h"
 #include "throwaway_postgres.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +40,10 @@ protected:
     void TearDown() override;
 
     // Starts (or starts again) the server with these settings on the
-    // fixture's database.
+    // fixture's database. databaseTimeout: how long one database call may
+    // wait, for a lock or for an answer.
     void startServer(const ServerSettings &settings,
-                     std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(50));
+                     std::chrono::milliseconds databaseTimeout = std::chrono::milliseconds(50));
     void stopServer();
 
     // The reply body of a submission; values are percent-encoded here, the
@@ -54,7 +56,11 @@ protected:
 
     QString databaseAddress_;
     std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<ScoreStore> store_;
+    // A connection of the test's own to the server's database, fresh for
+    // each look, to see what was stored.
+    std::unique_ptr<ScoreStore> stored() const;
+
+    std::unique_ptr<StorePool> pool_;
     std::unique_ptr<ScoreServer> server_;
     QStringList log_;
     std::chrono::milliseconds now_{1'000'000};

@@ -38,8 +38,8 @@ TEST_P(NetworkClient, AGameAddressIsUnderstoodAndItsNameKeptExactly) {
                             QStringLiteral("&s=4321&g=86399123&l=srp");
     EXPECT_EQ(fetch(address), "sve u redu###OK1");
     EXPECT_EQ(fetch(address), "sve u redu###vec je na listi");
-    ASSERT_EQ(store_->best(1)->size(), 1);
-    EXPECT_EQ(store_->best(1)->first().name, name);
+    ASSERT_EQ(stored()->best(1)->size(), 1);
+    EXPECT_EQ(stored()->best(1)->first().name, name);
     EXPECT_TRUE(fetch(base + QStringLiteral("/mirbek/highscores.asp"))
                     .contains(QStringLiteral("Ana &amp; Đuro = #1 + &quot;&lt;b&gt;&quot;").toUtf8()));
 }

@@ -44,8 +44,9 @@ int stop(QProcess &process) {
 TEST(Program, HelpAndVersion) {
     const Finished help = runToEnd({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char *option : {"--listen", "--database", "--limit", "--max-request-bytes", "--notice-eng",
-                               "--notice-srp", "--trusted-proxy", "--version"})
+    for (const char *option :
+         {"--listen", "--database", "--limit", "--max-request-bytes", "--notice-eng", "--notice-srp", "--trusted-proxy",
+          "--max-connections", "--idle-timeout", "--network-threads", "--version"})
         EXPECT_TRUE(help.output.contains(option)) << option;
     const Finished version = runToEnd({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -25,7 +25,7 @@ TEST_P(Robustness, EachAddressHasItsLimitOfSubmissionsAMinute) {
     EXPECT_EQ(submit(QStringLiteral("b"), 20, 2), "sve u redu###greska");
     now_ += std::chrono::seconds(30);
     EXPECT_EQ(submit(QStringLiteral("b"), 20, 2), "sve u redu###greska");
-    EXPECT_EQ(store_->best(100)->size(), 1);
+    EXPECT_EQ(stored()->best(100)->size(), 1);
 
     // The pages are not limited.
     EXPECT_EQ(get("/zandrel/highscores.asp").status, 200);
@@ -77,7 +77,7 @@ TEST_P(Robustness, ADatabaseThatGoesAwayGivesErrorsUntilItComesBack) {
     EXPECT_EQ(submit(QStringLiteral("after"), 200, 2), "sve u redu###OK1");
     EXPECT_EQ(submit(QStringLiteral("before"), 100, 1), "sve u redu###vec je na listi");
     EXPECT_EQ(get("/zandrel/highscores.asp").status, 200);
-    EXPECT_EQ(store_->best(100)->size(), 2);
+    EXPECT_EQ(stored()->best(100)->size(), 2);
 }
 
 TEST_P(Robustness, ErrorRepliesTellNothingAboutTheDatabase) {
@@ -123,7 +123,7 @@ TEST_P(Robustness, OversizedRequestsAreRefusedAndTheServerGoesOn) {
     EXPECT_TRUE(log_.filter(QStringLiteral(" 413 ")).size() >= 2);
 
     EXPECT_EQ(submit(QStringLiteral("fine"), 1, 1), "sve u redu###OK1");
-    EXPECT_TRUE(store_->best(100)->size() == 1);
+    EXPECT_TRUE(stored()->best(100)->size() == 1);
 }
 
 TEST_P(Robustness, AKeptOpenConnectionServesManyRequests) {

@@ -132,24 +132,33 @@ TEST(ClientAddressOf, ForwardedForOnlyFromTheTrustedProxy) {
 
 TEST(CommandLine, OptionsAndTheirMistakes) {
     const ServerOptions ok = parseServerOptions({"zandrel-scores", "--listen", "[::1]:0", "--database", "sqlite:x.db",
-                                                 "--limit", "0", "--notice-srp", "Zdravo"});
+                                                 "--limit", "0", "--notice-srp", "Zdravo", "--max-connections", "40",
+                                                 "--idle-timeout", "5", "--network-threads", "3"});
     ASSERT_EQ(ok.action, ServerOptions::Action::Run) << ok.message.toStdString();
     EXPECT_EQ(ok.settings.address, QHostAddress(QStringLiteral("::1")));
     EXPECT_EQ(ok.settings.port, 0);
     EXPECT_EQ(ok.settings.submissionsPerMinute, 0);
     EXPECT_EQ(ok.settings.notices.serbian, QStringLiteral("Zdravo"));
+    EXPECT_EQ(ok.settings.maximumConnections, 40);
+    EXPECT_EQ(ok.settings.idleTimeout, std::chrono::seconds(5));
+    EXPECT_EQ(ok.settings.networkThreads, 3);
 
     const ServerOptions defaults = parseServerOptions({"zandrel-scores"});
     ASSERT_EQ(defaults.action, ServerOptions::Action::Run);
     EXPECT_EQ(defaults.settings.port, 8080);
     EXPECT_EQ(defaults.settings.submissionsPerMinute, 10);
+    EXPECT_EQ(defaults.settings.maximumConnections, 512);
+    EXPECT_EQ(defaults.settings.idleTimeout, std::chrono::seconds(30));
+    EXPECT_EQ(defaults.settings.networkThreads, 2);
     EXPECT_EQ(defaults.database.path, QStringLiteral("scores.db"));
 
     for (const QStringList &bad : {QStringList{"z", "--listen", "8080"}, QStringList{"z", "--listen", "host:80"},
                                    QStringList{"z", "--limit", "-1"}, QStringList{"z", "--limit", "ten"},
                                    QStringList{"z", "--max-request-bytes", "10"}, QStringList{"z", "--database", "x"},
                                    QStringList{"z", "--notice-eng", "a###OK1"}, QStringList{"z", "--bogus"},
-                                   QStringList{"z", "--trusted-proxy", "proxy.local"}, QStringList{"z", "stray"}}) {
+                                   QStringList{"z", "--trusted-proxy", "proxy.local"}, QStringList{"z", "stray"},
+                                   QStringList{"z", "--max-connections", "0"}, QStringList{"z", "--idle-timeout", "0"},
+                                   QStringList{"z", "--network-threads", "many"}}) {
         const ServerOptions options = parseServerOptions(bad);
         EXPECT_EQ(options.action, ServerOptions::Action::Fail) << bad.join(' ').toStdString();
         EXPECT_FALSE(options.message.isEmpty());

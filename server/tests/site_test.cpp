@@ -81,7 +81,7 @@ TEST_P(Site, UnknownPathsAndOtherMethodsAreTurnedAway) {
         httpRaw(server_->port(), "POST /getscore.asp?v=1&n=a&s=1&g=1&l=eng HTTP/1.1\r\nHost: x\r\n"
                                  "Content-Length: 0\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(post.status, 405);
-    EXPECT_TRUE(store_->best(100)->isEmpty());
+    EXPECT_TRUE(stored()->best(100)->isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, Site, ::testing::Values(Backend::SQLite), backendName);

@@ -30,7 +30,7 @@ TEST_P(Submissions, TheSameResultIsListedOnceButAnotherPlayersGameOfTheSameNumbe
     for (const RepeatCase &c : cases)
         EXPECT_EQ(submit(QString::fromUtf8(c.name), c.score, 1111), c.reply) << c.label;
     EXPECT_EQ(submit(QStringLiteral("Mira"), 4200, 1111, "srp"), "sve u redu###vec je na listi");
-    ASSERT_EQ(store_->best(100)->size(), 4);
+    ASSERT_EQ(stored()->best(100)->size(), 4);
 }
 
 TEST_P(Submissions, PlacesGoByScoreWithAnEqualScoreBelowTheEarlierOne) {
@@ -41,7 +41,7 @@ TEST_P(Submissions, PlacesGoByScoreWithAnEqualScoreBelowTheEarlierOne) {
     EXPECT_EQ(submit(QStringLiteral("lowest"), 100, 5), "sve u redu###OK5");
     EXPECT_EQ(submit(QStringLiteral("third 500"), 500, 6), "sve u redu###OK5");
 
-    const std::optional<QList<ListedScore>> best = store_->best(100);
+    const std::optional<QList<ListedScore>> best = stored()->best(100);
     ASSERT_TRUE(best);
     QStringList names;
     for (const ListedScore &row : *best)
@@ -55,7 +55,7 @@ TEST_P(Submissions, PlacesBeyondTheHundredAreAnsweredAsTheHundredAndFirst) {
     // The game needs no more than "below the hundred": no place beyond is counted.
     EXPECT_EQ(submit(QStringLiteral("low"), 5, 500), "sve u redu###OK101");
     EXPECT_EQ(submit(QStringLiteral("lowest"), 4, 501), "sve u redu###OK101");
-    EXPECT_EQ(store_->best(100)->size(), 100);
+    EXPECT_EQ(stored()->best(100)->size(), 100);
 }
 
 TEST_P(Submissions, SignedRangeEdgesAreTaken) {
@@ -98,7 +98,7 @@ TEST_P(Submissions, InvalidInputIsAnErrorAndStoresNothing) {
     };
     for (const InvalidCase &c : cases)
         EXPECT_EQ(submitQuery(c.query), "sve u redu###greska") << c.label;
-    EXPECT_TRUE(store_->best(100)->isEmpty());
+    EXPECT_TRUE(stored()->best(100)->isEmpty());
     // The refusals cost no game: a valid submission of the same game is taken.
     EXPECT_EQ(submitQuery("v=1&n=a&s=1&g=1&l=eng"), "sve u redu###OK1");
 }
@@ -120,7 +120,7 @@ TEST_P(Submissions, NamesAreKeptExactlyAsTyped) {
         EXPECT_TRUE(submit(name, 10 * game, game).startsWith("sve u redu###OK")) << name.toStdString();
     }
 
-    const std::optional<QList<ListedScore>> best = store_->best(100);
+    const std::optional<QList<ListedScore>> best = stored()->best(100);
     ASSERT_TRUE(best);
     QStringList stored;
     for (const ListedScore &row : *best)
@@ -132,7 +132,7 @@ TEST_P(Submissions, PlusStaysAPlusAndBlankNamesAreAnonymous) {
     EXPECT_EQ(submitQuery("v=1&n=a+b&s=30&g=1&l=eng"), "sve u redu###OK1");
     EXPECT_EQ(submitQuery("v=1&n=&s=20&g=2&l=eng"), "sve u redu###OK2");
     EXPECT_EQ(submitQuery("v=1&n=%20%20%09&s=10&g=3&l=srp"), "sve u redu###OK3");
-    const QList<ListedScore> best = *store_->best(100);
+    const QList<ListedScore> best = *stored()->best(100);
     ASSERT_EQ(best.size(), 3);
     EXPECT_EQ(best[0].name, QStringLiteral("a+b"));
     EXPECT_EQ(best[1].name, QStringLiteral("Anonymous"));

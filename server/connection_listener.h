@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "http_session.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+// Takes the connections of one listening address. Up to a cap they are
+// served; one over the cap is told so and closed while the others go on.
+// When the process runs out of descriptors it pauses before accepting again
+// rather than spinning on a connection it cannot take.
+class ConnectionListener : public std::enable_shared_from_this<ConnectionListener> {
+public:
+    ConnectionListener(boost::asio::io_context &io, HttpSite &site, const HttpLimits &limits, int maximumConnections);
+
+    // Binds and listens; false with the reason when that fails.
+    bool listen(const boost::asio::ip::tcp::endpoint &endpoint, QString *problem);
+    unsigned short port() const { return port_; }
+    void start();
+    // Thread-safe: accepts nothing more.
+    void stop();
+
+private:
+    void accept();
+    void accepted(const boost::system::error_code &error, boost::asio::ip::tcp::socket socket);
+
+    boost::asio::io_context &io_;
+    boost::asio::strand<boost::asio::io_context::executor_type> strand_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::steady_timer pause_;
+    HttpSite &site_;
+    const HttpLimits &limits_;
+    int maximumConnections_;
+    unsigned short port_ = 0;
+    std::shared_ptr<std::atomic<int>> open_ = std::make_shared<std::atomic<int>>(0);
+};
