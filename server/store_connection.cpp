@@ -19,6 +19,10 @@ QString uniqueConnectionName() {
     return QStringLiteral("scores-%1").arg(next.fetchAndAddRelaxed(1));
 }
 
+// Bringing a long list to a new schema copies or indexes all of it once, at
+// start-up: far longer than any statement of the running server may take.
+constexpr std::chrono::minutes SchemaAllowance{10};
+
 // How often, in SQLite's virtual machine steps, a running statement looks
 // at its deadline.
 constexpr int StepsBetweenDeadlineChecks = 1000;
@@ -88,12 +92,14 @@ bool StoreConnection::connect() {
         return false;
     }
     setUp(database);
+    limitStatements(database, SchemaAllowance);
     const Schema::Readiness readiness = Schema::migrate(database, address.kind, &problem_);
     if (readiness != Schema::Readiness::Ready) {
         tooNew_ = readiness == Schema::Readiness::TooNew;
         database.close();
         return false;
     }
+    limitStatements(database, options_.statementTimeout);
     connected_ = true;
     return true;
 }
@@ -116,16 +122,25 @@ void StoreConnection::setUp(QSqlDatabase &database) {
         // The server's own log has one line a request; PostgreSQL's chatter
         // ("already exists, skipping") would land in it too.
         setup.exec(QStringLiteral("SET client_min_messages TO WARNING"));
-        setup.exec(QStringLiteral("SET statement_timeout = %1").arg(options_.statementTimeout.count()));
     }
     setup.finish();
+}
+
+void StoreConnection::limitStatements(QSqlDatabase &database, std::chrono::milliseconds limit) {
+    if (options_.address.kind == DatabaseAddress::Kind::PostgreSQL)
+        QSqlQuery(database).exec(QStringLiteral("SET statement_timeout = %1").arg(limit.count()));
+    startClock(limit);
 }
 
 int StoreConnection::pastDeadline(void *connection) {
     return std::chrono::steady_clock::now() > static_cast<StoreConnection *>(connection)->deadline_ ? 1 : 0;
 }
 
-void StoreConnection::startClock() { deadline_ = std::chrono::steady_clock::now() + options_.statementTimeout; }
+void StoreConnection::startClock() { startClock(options_.statementTimeout); }
+
+void StoreConnection::startClock(std::chrono::milliseconds limit) {
+    deadline_ = std::chrono::steady_clock::now() + limit;
+}
 
 bool StoreConnection::exec(QSqlQuery &query) {
     startClock();

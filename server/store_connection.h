@@ -67,7 +67,12 @@ public:
 private:
     bool connect();
     void setUp(QSqlDatabase &database);
+    // The limit of every statement from now on: the server's own on both
+    // databases, checked by PostgreSQL itself and by SQLite's progress
+    // handler.
+    void limitStatements(QSqlDatabase &database, std::chrono::milliseconds limit);
     void startClock();
+    void startClock(std::chrono::milliseconds limit);
     void close();
     static int pastDeadline(void *connection);
 

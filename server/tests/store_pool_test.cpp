@@ -89,6 +89,8 @@ protected:
         return value;
     }
 
+    void makeFirstSchema(int moreResults);
+
     QString databaseAddress_;
     std::unique_ptr<QTemporaryDir> folder_;
     std::atomic<int> queries_{0};
@@ -278,8 +280,9 @@ TEST_P(StorePoolTest, PlacesFollowThePagesOrderAndStopAfterTheHundred) {
     EXPECT_EQ(submitted(*pool, result(QStringLiteral("last"), 1, 999)).place, 101);
 }
 
-TEST_P(StorePoolTest, ADatabaseOfTheFirstSchemaKeepsItsResultsAndTakesSharedGameNumbers) {
-    // The first schema, as the first server left it: one result per game.
+// The first schema, as the first server left it (one result per game),
+// holding three named results and then as many more far below them.
+void StorePoolTest::makeFirstSchema(int moreResults) {
     const QString key = GetParam() == Backend::SQLite
                             ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
                             : QStringLiteral("BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY");
@@ -293,9 +296,16 @@ TEST_P(StorePoolTest, ADatabaseOfTheFirstSchemaKeepsItsResultsAndTakesSharedGame
           QStringLiteral("CREATE INDEX scores_by_rank ON scores (score DESC, id)"),
           QStringLiteral("INSERT INTO scores (name, score, game, version, language, submitted_at, client_address) "
                          "VALUES ('first', 50, 1, 1, 'eng', '', ''), ('second', 50, 2, 1, 'eng', '', ''), "
-                         "('best', 90, 3, 1, 'srp', '', '')")})
+                         "('best', 90, 3, 1, 'srp', '', '')"),
+          QStringLiteral("INSERT INTO scores (name, score, game, version, language, submitted_at, client_address) "
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                         "SELECT 'more', 1 + i % 7, 100 + i, 1, 'eng', '', '' FROM n WHERE i <= %1")
+              .arg(moreResults)})
         queryOnce(statement);
+}
 
+TEST_P(StorePoolTest, ADatabaseOfTheFirstSchemaKeepsItsResultsAndTakesSharedGameNumbers) {
+    makeFirstSchema(0);
     const std::unique_ptr<StorePool> pool = openPool(options());
     EXPECT_EQ(names(*page(*pool)), (QStringList{"best", "first", "second"}));
     EXPECT_EQ(submitted(*pool, result(QStringLiteral("first"), 50, 1)).outcome, ScoreStore::Outcome::AlreadyListed);
@@ -305,6 +315,17 @@ TEST_P(StorePoolTest, ADatabaseOfTheFirstSchemaKeepsItsResultsAndTakesSharedGame
     EXPECT_EQ(queryOnce(QStringLiteral("SELECT version FROM schema_version")).toInt(), 2);
     // A new result after the copy still comes after the old ones of its score.
     EXPECT_EQ(submitted(*pool, result(QStringLiteral("third"), 50, 4)).place, 5);
+}
+
+TEST_P(StorePoolTest, TheUpgradeOfALongListIsNotCutShortByTheStatementTimeout) {
+    constexpr int More = 50'000;
+    makeFirstSchema(More);
+    StorePool::Options strict = options();
+    // Far shorter than copying or indexing the list takes.
+    strict.statementTimeout = 1ms;
+    const std::unique_ptr<StorePool> pool = openPool(strict);
+    EXPECT_EQ(queryOnce(QStringLiteral("SELECT version FROM schema_version")).toInt(), 2);
+    EXPECT_EQ(queryOnce(QStringLiteral("SELECT COUNT(*) FROM scores")).toInt(), 3 + More);
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, StorePoolTest, ::testing::Values(Backend::SQLite), backendName);
