@@ -7,12 +7,28 @@
 #include "platform/dialog_flags.h"
 #include "platform/panel_canvas.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
+
+// The smallest font the help is still read in.
+constexpr qreal kSmallestPoints = 6.5;
+constexpr qreal kPointStep = 0.25;
+
+qreal widestLine(const QStringList &lines, const QFont &font, const QWidget *box) {
+    const QFontMetricsF metrics(font, box);
+    qreal widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
 
 std::vector<const Panel *> panelsOf(const FrmHelp &core) {
     std::vector<const Panel *> panels;
@@ -68,6 +84,35 @@ HelpWindowView::HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner)
 }
 
 void HelpWindowView::refresh() { canvas_->refresh(); }
+
+void HelpWindowView::showEvent(QShowEvent *event) {
+    // The box has its final size, scroll bar included, only once it is laid out for showing.
+    fitFont();
+    QDialog::showEvent(event);
+}
+
+// Every line as written fits the box on one line: the box takes the largest
+// font, no larger than the desktop's, that holds the widest line, and narrows
+// its letters before it makes them smaller.
+void HelpWindowView::fitFont() {
+    const QStringList lines = text_->toPlainText().split(QLatin1Char('\n'));
+    // One pixel spare, for the rounding between the measure and the layout.
+    const qreal room = text_->viewport()->width() - 2 * text_->document()->documentMargin() - 1;
+    QFont fitted = text_->font();
+    const qreal largest = QFontInfo(fitted).pointSizeF();
+    for (qreal points = largest; points > kSmallestPoints - kPointStep / 2; points -= kPointStep) {
+        fitted.setPointSizeF(points);
+        for (int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
+            fitted.setStretch(stretch);
+            if (widestLine(lines, fitted, text_) <= room) {
+                text_->setFont(fitted);
+                return;
+            }
+        }
+    }
+    // Nothing fits (a very wide desktop font): the smallest, narrowed, wraps what it must.
+    text_->setFont(fitted);
+}
 
 void HelpWindowView::done(int result) {
     core_.setChanged({});

@@ -25,7 +25,12 @@ public:
 
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitFont();
+
     FrmHelp &core_;
     PanelCanvas *canvas_;
     QPlainTextEdit *text_;

@@ -5,11 +5,14 @@
 #include "commands/help_window_view.h"
 #include "support/game_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -90,6 +93,32 @@ TEST_F(HelpWindowViewTest, TheScrollBarReachesTheLastLine) {
         EXPECT_FALSE(box.viewport()->rect().contains(lastLine)) << "out of sight at first";
 
         bar.setValue(bar.maximum());
+        EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect(QTextCursor(last))));
+    }
+}
+
+// Also run on screens of 1.5 and 2 times the density (the build registers it so).
+class HelpWindowAtEveryScale : public HelpWindowViewTest {};
+
+TEST_F(HelpWindowAtEveryScale, EveryLineFitsTheBoxOnOneLineAndTheLastShowsWhole) {
+    for (int16_t language : {lang::English, lang::Serbian}) {
+        open(language);
+        SCOPED_TRACE(testing::Message() << "language " << language << " at scale " << view->devicePixelRatioF());
+        QPlainTextEdit &box = *view->textBox();
+        QTextDocument &document = *box.document();
+        const qreal room = box.viewport()->width() - 2 * document.documentMargin();
+        const QFontMetricsF metrics(box.font(), &box);
+        const QStringList lines = help->Text1.text.split("\r\n");
+        for (int i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(metrics.horizontalAdvance(lines[i]), room) << lines[i].toStdString();
+            const QTextBlock block = document.findBlockByNumber(i);
+            document.documentLayout()->blockBoundingRect(block); // lays the block out
+            EXPECT_EQ(block.layout()->lineCount(), 1) << lines[i].toStdString();
+        }
+        QScrollBar &bar = *box.verticalScrollBar();
+        bar.setValue(bar.maximum());
+        const QTextBlock last = document.findBlockByNumber(static_cast<int>(lines.size()) - 2);
+        ASSERT_TRUE(last.text().startsWith("CLEAR5"));
         EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect(QTextCursor(last))));
     }
 }
