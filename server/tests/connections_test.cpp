@@ -6,7 +6,12 @@
 #include "backend_fixture.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -282,6 +287,79 @@ TEST_P(Connections, AWebSocketUpgradeGetsOneOrdinaryReply) {
     EXPECT_EQ(responses[1].headers.value("content-type"), "image/svg+xml");
     ASSERT_EQ(log_.size(), 2);
     EXPECT_TRUE(log_[0].contains(QStringLiteral(" GET / 200 ")));
+}
+
+// Holds the scores table locked from a connection of its own, as a long
+// maintenance job of the operator's might.
+class TableLock {
+public:
+    TableLock(Backend backend, const QString &databaseAddress) {
+        QString problem;
+        const std::optional<DatabaseAddress> address = parseDatabaseAddress(databaseAddress, &problem);
+        QSqlDatabase database = QSqlDatabase::addDatabase(
+            backend == Backend::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), Name);
+        if (backend == Backend::SQLite) {
+            database.setDatabaseName(address->path);
+        } else {
+            database.setHostName(address->host);
+            database.setPort(address->port);
+            database.setUserName(address->user);
+            database.setDatabaseName(address->database);
+        }
+        EXPECT_TRUE(database.open()) << database.lastError().text().toStdString();
+        QSqlQuery lock(database);
+        const QStringList statements =
+            backend == Backend::SQLite
+                ? QStringList{QStringLiteral("BEGIN EXCLUSIVE")}
+                : QStringList{QStringLiteral("BEGIN"), QStringLiteral("LOCK TABLE scores IN ACCESS EXCLUSIVE MODE")};
+        for (const QString &statement : statements)
+            EXPECT_TRUE(lock.exec(statement)) << lock.lastError().text().toStdString();
+    }
+    ~TableLock() {
+        {
+            QSqlDatabase database = QSqlDatabase::database(Name);
+            QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(Name);
+    }
+
+private:
+    static constexpr char Name[] = "table-lock";
+};
+
+TEST_P(Connections, ALockedTableHoldsUpNeitherTheHomePageNorTheListPages) {
+    // Long enough that a submission still waits for the lock when the home
+    // page has been served.
+    startServer(quick(), 5s);
+    std::optional<TableLock> lock;
+    lock.emplace(GetParam(), databaseAddress_);
+
+    HttpConnection waiting(QStringLiteral("127.0.0.1"), server_->port());
+    std::optional<HttpConnection::Response> submitted;
+    QEventLoop untilSubmitted;
+    waiting.get("/getscore.asp?v=1&n=w&s=5&g=1&l=eng", [&](const HttpConnection::Response &r) {
+        submitted = r;
+        untilSubmitted.quit();
+    });
+
+    const HttpConnection::Response home = get("/");
+    EXPECT_EQ(home.status, 200);
+    EXPECT_FALSE(submitted) << "the home page waited for the database";
+
+    // The list page comes while the lock is still held: from the kept list,
+    // or once its own database call gives up.
+    const HttpConnection::Response page = get("/zandrel/highscores.asp");
+    ASSERT_TRUE(page.ok);
+    EXPECT_TRUE(page.status == 200 || page.status == 503) << page.status;
+
+    lock.reset();
+    if (!submitted) {
+        QTimer::singleShot(PatienceMs, &untilSubmitted, &QEventLoop::quit);
+        untilSubmitted.exec();
+    }
+    ASSERT_TRUE(submitted);
+    EXPECT_TRUE(submitted->ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, Connections, ::testing::Values(Backend::SQLite), backendName);
