@@ -55,7 +55,8 @@ private:
     // Offline: requests never answer and no page opens.
     class Offline : public WebClient, public Browser {
     public:
-        void get(const QString &, Done) override {}
+        Request get(const QString &, Done) override { return 0; }
+        void cancel(Request) override {}
         void open(const QString &) override {}
     };
 

@@ -9,46 +9,84 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-#include <memory>
+#include <utility>
 
 QtWebClient::QtWebClient(Clock &clock, qint64 maxBody, int timeoutMs)
     : clock_(clock), maxBody_(maxBody), timeoutMs_(timeoutMs) {}
 
-void QtWebClient::get(const QString &address, Done done) {
+QtWebClient::~QtWebClient() = default;
+
+WebClient::Request QtWebClient::get(const QString &address, Done done) {
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = manager_.get(request);
 
-    // The connections below hold the timer, so it lives as long as the reply.
-    const std::shared_ptr<Timer> silence = clock_.createTimer(QStringLiteral("transfer timeout"), timeoutMs_);
-    silence->setHandler([reply] { reply->abort(); });
-    silence->setEnabled(true);
+    const Request id = ++last_;
+    Transfer &transfer = transfers_[id];
+    transfer.reply = reply;
+    transfer.done = std::move(done);
+    transfer.silence = clock_.createTimer(QStringLiteral("transfer timeout"), timeoutMs_);
+    transfer.silence->setHandler([reply] { reply->abort(); });
+    transfer.silence->setEnabled(true);
+    QObject::connect(reply, &QNetworkReply::readyRead, &receiver_, [this, id] { read(id); });
+    QObject::connect(reply, &QNetworkReply::finished, &receiver_, [this, id] { finish(id); });
+    // Forgotten only once the reply is gone, so that no timer of it ends
+    // while its own tick is running.
+    QObject::connect(reply, &QObject::destroyed, &receiver_, [this, id] { transfers_.erase(id); });
+    return id;
+}
 
-    auto body = std::make_shared<QByteArray>();
-    auto cut = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply, body, cut, silence] {
-        // Bytes arrived: the silence starts afresh.
-        silence->setEnabled(false);
-        silence->setEnabled(true);
-        body->append(reply->read(maxBody_ - body->size()));
-        if (body->size() >= maxBody_ && !*cut) {
-            // Enough: the rest is not wanted, so stop the transfer here.
-            *cut = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, cut, silence, done = std::move(done)] {
-        silence->setEnabled(false);
-        reply->deleteLater();
-        Reply result;
-        result.code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (*cut || reply->error() == QNetworkReply::NoError) {
-            result.ok = true;
-        } else {
-            result.code = result.code != 0 ? result.code : int(reply->error());
-            result.description = reply->errorString();
-        }
-        result.body = QString::fromUtf8(*body);
-        done(result);
-    });
+QtWebClient::Transfer *QtWebClient::running(Request request) {
+    const auto it = transfers_.find(request);
+    return it != transfers_.end() && it->second.done ? &it->second : nullptr;
+}
+
+void QtWebClient::read(Request request) {
+    Transfer *transfer = running(request);
+    if (!transfer)
+        return;
+    // Bytes arrived: the silence starts afresh.
+    transfer->silence->setEnabled(false);
+    transfer->silence->setEnabled(true);
+    transfer->body.append(transfer->reply->read(maxBody_ - transfer->body.size()));
+    if (transfer->body.size() >= maxBody_ && !transfer->cut) {
+        // Enough: the rest is not wanted, so stop the transfer here.
+        transfer->cut = true;
+        transfer->reply->abort();
+    }
+}
+
+void QtWebClient::finish(Request request) {
+    Transfer *transfer = running(request);
+    if (!transfer)
+        return;
+    const Done done = std::exchange(transfer->done, nullptr);
+    transfer->silence->setEnabled(false);
+    QNetworkReply *reply = transfer->reply;
+    reply->deleteLater();
+    Reply result;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (transfer->cut || reply->error() == QNetworkReply::NoError) {
+        result.ok = true;
+        result.code = status;
+    } else if (status >= 400) {
+        // The server's own words; Qt's text would repeat the whole address.
+        result.code = status;
+        result.description = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    } else {
+        result.code = int(reply->error());
+        result.description = reply->errorString();
+    }
+    result.body = QString::fromUtf8(transfer->body);
+    done(result);
+}
+
+void QtWebClient::cancel(Request request) {
+    Transfer *transfer = running(request);
+    if (!transfer)
+        return;
+    transfer->done = nullptr;
+    transfer->silence->setEnabled(false);
+    transfer->reply->abort();
+    transfer->reply->deleteLater();
 }

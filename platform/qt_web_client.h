@@ -7,7 +7,12 @@
 
 #include <QNetworkAccessManager>
 
+#include <map>
+#include <memory>
+
 class Clock;
+class QNetworkReply;
+class Timer;
 
 // HTTP GET over Qt's network access. A reply is read up to `maxBody` bytes:
 // whatever a server sends beyond that is cut off, never held in memory. A
@@ -21,11 +26,30 @@ public:
     static constexpr int kDefaultTimeoutMs = 90'000;
 
     explicit QtWebClient(Clock &clock, qint64 maxBody = kDefaultMaxBody, int timeoutMs = kDefaultTimeoutMs);
-    void get(const QString &address, Done done) override;
+    ~QtWebClient() override;
+    Request get(const QString &address, Done done) override;
+    void cancel(Request request) override;
 
 private:
+    struct Transfer {
+        QNetworkReply *reply = nullptr;
+        std::unique_ptr<Timer> silence;
+        QByteArray body;
+        bool cut = false;
+        Done done; // empty once the request has ended or was cancelled
+    };
+    // The transfer of a request that is still under way, or null.
+    Transfer *running(Request request);
+    void read(Request request);
+    void finish(Request request);
+
     Clock &clock_;
     QNetworkAccessManager manager_;
+    // Receives the replies' signals. It goes before the manager, which then
+    // closes whatever is still open without telling anybody.
+    QObject receiver_;
+    std::map<Request, Transfer> transfers_;
+    Request last_ = 0;
     qint64 maxBody_;
     int timeoutMs_;
 };

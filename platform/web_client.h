@@ -5,11 +5,12 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 // Fetches an address over HTTP and hands back the whole reply as text. The
 // request runs in the background; the outcome arrives later on the
-// user-interface thread, never from inside get().
+// user-interface thread, never from inside get() or cancel().
 class WebClient {
 public:
     struct Reply {
@@ -19,7 +20,12 @@ public:
         QString body;
     };
     using Done = std::function<void(const Reply &)>;
+    using Request = uint64_t; // names a request; 0 names none
 
     virtual ~WebClient() = default;
-    virtual void get(const QString &address, Done done) = 0;
+    // Starts a request; `done` is called once, when it has ended.
+    virtual Request get(const QString &address, Done done) = 0;
+    // Ends a request still under way and closes its connection; its `done` is
+    // then never called. A request that has ended already is left alone.
+    virtual void cancel(Request request) = 0;
 };

@@ -11,6 +11,8 @@
 #include "scores/submission.h"
 #include "scores/web_state.h"
 
+#include <utility>
+
 Publication::Publication(GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
                          std::function<void()> showResult)
     : Timer1(services.clock.createTimer(QStringLiteral("Timer1"), kTimeoutInterval)),
@@ -31,7 +33,9 @@ void Publication::changed() const {
         changed_();
 }
 
-Publication::~Publication() = default;
+Publication::~Publication() { dropRequest(); }
+
+void Publication::dropRequest() { services_.web.cancel(std::exchange(request_, 0)); }
 
 void Publication::SendHS() {
     sending = true;
@@ -46,14 +50,10 @@ void Publication::SendHS() {
     const Submission submission{game_.hofName[0], game_.hofScore[0], game_.hofGame[0], game_.language};
     const QString address = submissionAddress(services_.settings, programVersion(), submission);
     Text2_.clear();
-    const uint32_t request = ++*current_;
-    const std::weak_ptr<uint32_t> current = current_;
-    services_.web.get(address, [this, current, request](const WebClient::Reply &reply) {
-        const auto live = current.lock();
-        if (live && *live == request) {
-            replied(reply);
-            changed();
-        }
+    request_ = services_.web.get(address, [this](const WebClient::Reply &reply) {
+        request_ = 0;
+        replied(reply);
+        changed();
     });
 }
 
@@ -106,6 +106,8 @@ void Publication::Timer1_Timer() {
 }
 
 void Publication::CheckReply() {
+    // A reply still on its way would not be read: its connection is closed.
+    dropRequest();
     Timer1->setEnabled(false);
     // A give-up while the reply waits to be read must not read it a second time.
     Timer2->setEnabled(false);

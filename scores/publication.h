@@ -19,8 +19,8 @@ struct WebState;
 // Publishes rank 0 of the hall of fame to the web site's score list, the
 // high-score window's side of it: one request, a give-up after 61 ticks of
 // Timer1 (one a second), and the reading of the reply 2.5 s after it came.
-// A reply that comes after the give-up, for an earlier request, or after the
-// window closed is dropped unread.
+// A request still under way at the give-up or when the window closes is
+// ended, its connection closed.
 class Publication {
 public:
     // The request's states as the window hears of them.
@@ -63,8 +63,9 @@ private:
     QString &Text2_;
     std::function<void()> showResult_;
     std::function<void()> changed_;
-    // Shared with the requests in flight; they answer only while it lives and
-    // only for the request it names.
-    std::shared_ptr<uint32_t> current_ = std::make_shared<uint32_t>(0);
-    bool failed_ = false; // the request ended in an error state
+    // Ends the request still under way, if any: nobody reads it any more.
+    void dropRequest();
+
+    WebClient::Request request_ = 0; // the request under way
+    bool failed_ = false;            // the request ended in an error state
 };

@@ -43,6 +43,7 @@ TEST_F(PublicationTest, TheReplyIsReadTwoAndAHalfSecondsAfterItCame) {
     EXPECT_TRUE(results.empty());
     clock.advance(1);
     EXPECT_EQ(results, std::vector<QString>{"Congratulation !!!\r\nYou get 7. place on 100 High Scores list. Hi"});
+    EXPECT_FALSE(web.requests[0].cancelled) << "a request that ended is left alone";
     EXPECT_EQ(state().replyOutcome, reply_outcome::Placed);
     EXPECT_EQ(state().replyPlace, 7);
     EXPECT_EQ(state().noticeEnglish, " Hi");
@@ -84,6 +85,7 @@ TEST_F(PublicationTest, GivesUpAtTheSixtyFirstTickAndIgnoresALateReply) {
     EXPECT_EQ(state().timeoutTicks, 0);
     EXPECT_FALSE(publication().sending);
     EXPECT_FALSE(publication().Timer1->enabled());
+    EXPECT_TRUE(web.requests[0].cancelled) << "the request is ended with the give-up";
 
     answer(0, kPlaced7);
     clock.advance(10 * kSecond);
@@ -151,10 +153,11 @@ TEST_F(PublicationTest, AFailedRequestShowsItsError) {
     EXPECT_EQ(results.back(), "");
 }
 
-TEST_F(PublicationTest, AReplyAfterTheWindowClosedIsDropped) {
+TEST_F(PublicationTest, ClosingTheWindowEndsTheRequest) {
     w->cmdSend_Click();
     w->Form_Unload();
     w.reset();
+    EXPECT_TRUE(web.requests[0].cancelled);
     answer(0, kPlaced7);
     clock.advance(70 * kSecond);
     EXPECT_TRUE(results.empty());

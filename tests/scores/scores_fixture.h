@@ -52,11 +52,9 @@ protected:
         window.reset();
     }
     // The web site answers request `index`, or the request fails.
-    void answer(size_t index, const QString &body) {
-        web.requests.at(index).done(WebClient::Reply{true, 200, QString(), body});
-    }
+    void answer(size_t index, const QString &body) { web.end(index, WebClient::Reply{true, 200, QString(), body}); }
     void fail(size_t index, int code, const QString &description) {
-        web.requests.at(index).done(WebClient::Reply{false, code, description, QString()});
+        web.end(index, WebClient::Reply{false, code, description, QString()});
     }
     QString shownResult() {
         frmInfo info(form->language, hall.webState());

@@ -98,10 +98,23 @@ public:
 // network would.
 class FakeWebClient : public WebClient {
 public:
-    void get(const QString &address, Done done) override { requests.push_back({address, std::move(done)}); }
+    WebClient::Request get(const QString &address, Done done) override {
+        requests.push_back({address, std::move(done)});
+        return requests.size();
+    }
+    void cancel(WebClient::Request request) override {
+        if (request > 0 && request <= requests.size())
+            requests[request - 1].cancelled = true;
+    }
+    // The request's end, as the network would report it; nothing once cancelled.
+    void end(size_t index, const Reply &reply) {
+        if (!requests.at(index).cancelled)
+            requests.at(index).done(reply);
+    }
     struct Request {
         QString address;
         Done done;
+        bool cancelled = false;
     };
     std::vector<Request> requests;
 };

@@ -76,6 +76,33 @@ TEST_F(PublicationHttpTest, GarbageIsAnError) {
         << results[0].toStdString();
 }
 
+// The player sees the status and the server's reason for it, never the
+// address asked for (it holds the name); a body that reads like a verdict
+// does not count beside an error status.
+TEST_F(PublicationHttpTest, AnHttpErrorShowsItsStatusAndReasonOnly) {
+    const struct {
+        const char *status;
+        const char *shown;
+    } cases[] = {
+        {"404 Not Found", "Err: 404\r\nNot Found"},
+        {"500 Internal Server Error", "Err: 500\r\nInternal Server Error"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status);
+        LoopbackServer server(LoopbackServer::Behaviour::Answer, "sve u redu###OK1");
+        server.respondWith(c.status);
+        pointAt(server.base());
+        results.clear();
+        const auto window = openWindow();
+        ASSERT_TRUE(publish(*window));
+        EXPECT_EQ(webState.replyOutcome, NoConnection);
+        EXPECT_EQ(results,
+                  std::vector<QString>{QStringLiteral("An error occurred in communicating with the host "
+                                                      "computer.\r\n\r\nCheck internet connection!\r\n\r\n\r\n") +
+                                       QLatin1String(c.shown)});
+    }
+}
+
 TEST_F(PublicationHttpTest, ATenMegabyteReplyIsCutNotHeld) {
     QByteArray body = "sve u redu###OK7";
     body.append(10 * 1024 * 1024, 'x');
@@ -114,40 +141,45 @@ TEST_F(PublicationHttpTest, ARefusedConnectionIsAnError) {
 }
 
 // The web client's own limit runs on the same clock as the window's ticks, so
-// a minute of silence here is a minute for both.
-TEST_F(PublicationHttpTest, ASilentServerIsGivenUpOnByTheWindowAndItsLateEndIgnored) {
+// a minute of silence here is a minute for both. Each give-up closes its
+// connection, so sends that go unanswered leave none open.
+TEST_F(PublicationHttpTest, ASilentServerIsGivenUpOnByTheWindowWhichClosesTheConnection) {
+    LoopbackServer server(LoopbackServer::Behaviour::Silent);
+    pointAt(server.base());
+    const auto window = openWindow();
+    for (int send = 1; send <= 3; ++send) {
+        SCOPED_TRACE(send);
+        window->cmdSend_Click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestLines().size() == send; }, 20000));
+        ASSERT_GE(server.openConnections(), 1);
+        clock.advance(60'000);
+        EXPECT_EQ(results.size(), size_t(send - 1));
+        EXPECT_EQ(web.finished, 0) << "the web client still waits";
+        clock.advance(1'000);
+        ASSERT_EQ(results.size(), size_t(send));
+        EXPECT_EQ(results.back(), "An error occurred in communicating with the host computer.");
+        EXPECT_EQ(webState.replyOutcome, NotHandled);
+        EXPECT_FALSE(window->publication.sending);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 5000))
+            << "the server sees the connection closed";
+    }
+    clock.advance(100'000);
+    EXPECT_EQ(results.size(), 3u);
+    EXPECT_EQ(web.finished, 0) << "an abandoned request reports nothing";
+}
+
+TEST_F(PublicationHttpTest, ClosingTheWindowWhileSendingClosesTheConnection) {
     LoopbackServer server(LoopbackServer::Behaviour::Silent);
     pointAt(server.base());
     auto window = openWindow();
     window->cmdSend_Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestLines().isEmpty(); }, 20000));
-    clock.advance(60'000);
-    EXPECT_TRUE(results.empty());
-    EXPECT_EQ(web.finished, 0) << "the web client still waits";
-    clock.advance(1'000);
-    EXPECT_EQ(results, std::vector<QString>{"An error occurred in communicating with the host computer."});
-    EXPECT_EQ(webState.replyOutcome, NotHandled);
-    EXPECT_FALSE(window->publication.sending);
-
-    // The window closes; then the server hangs up on the request it never answered.
     window->Form_Unload();
     window.reset();
-    server.hangUp();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return web.finished == 1; }, 20000));
-    clock.advance(10'000);
-    EXPECT_EQ(results.size(), 1u);
-}
-
-TEST_F(PublicationHttpTest, AnAnswerAfterTheWindowClosedIsIgnored) {
-    LoopbackServer server(LoopbackServer::Behaviour::Answer, "sve u redu###OK1");
-    pointAt(server.base());
-    auto window = openWindow();
-    window->cmdSend_Click();
-    window->Form_Unload();
-    window.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return web.finished == 1; }, 20000));
-    clock.advance(70'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 5000));
+    clock.advance(100'000);
     EXPECT_TRUE(results.empty());
+    EXPECT_EQ(web.finished, 0);
 }
 
 } // namespace

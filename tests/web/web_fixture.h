@@ -22,13 +22,14 @@
 class CountingWebClient : public WebClient {
 public:
     explicit CountingWebClient(Clock &clock) : real(clock) {}
-    void get(const QString &address, Done done) override {
+    Request get(const QString &address, Done done) override {
         ++started;
-        real.get(address, [this, done = std::move(done)](const Reply &reply) {
+        return real.get(address, [this, done = std::move(done)](const Reply &reply) {
             ++finished;
             done(reply);
         });
     }
+    void cancel(Request request) override { real.cancel(request); }
     QtWebClient real;
     int started = 0;
     int finished = 0;
