@@ -138,12 +138,13 @@ def footprints(turn):
 
 
 def stat_tag(code):
-    """The tag under the board that counts the chickens of one colour."""
+    """The tag under the board that counts the chickens of one colour. The count
+    stands on the white plate at the top, which covers exactly the count's label
+    (4, 0, 30 x 13), so the digits never meet the plate's edge."""
     def draw(defs):
         paint = defs.linear([(0, "#fff8e0"), (1, "#e6cf94")])
         return (rect(1, 1, 38, 43, 6, fill=paint, stroke="#6a4a18", stroke_width=1)
-                + rect(3.5, 1.5, 33, 12, 4, fill="#ffffff", stroke="#b89654", stroke_width=0.6)
-                + circle(20, 1.8, 1.2, fill="#6a4a18")
+                + rect(4.3, 0.3, 29.4, 12.4, 4, fill="#ffffff", stroke="#b89654", stroke_width=0.6)
                 + mini(defs, BREEDS[code], 20, 28.5, 0.62))
     return draw
 
