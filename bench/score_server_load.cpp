@@ -80,7 +80,7 @@ public:
         const Submitted submitted =
             repeat ? lastStored_
                    : Submitted{NamePrefix + QString::number(number_) + QLatin1Char('-') + QString::number(sent_),
-                               (qint64(number_) * 104729 + sent_ * 7919) % 100000,
+                               1 + (qint64(number_) * 104729 + sent_ * 7919) % 100000,
                                qint64(number_) * GamesPerClient + sent_};
         const QByteArray target = "/getscore.asp?v=20007&n=" + QUrl::toPercentEncoding(submitted.name) +
                                   "&s=" + QByteArray::number(submitted.score) +

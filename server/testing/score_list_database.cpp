@@ -17,7 +17,7 @@ QString preloadStatement(const QString &driver, qint64 rows) {
     // stays.
     const QString insert =
         QStringLiteral("INSERT INTO scores (name, score, game, version, language, submitted_at, "
-                       "client_address) SELECT 'player ' || i, (i % 100000) * 7919 % 100000, %1 + i, "
+                       "client_address) SELECT 'player ' || i, 1 + (i % 100000) * 7919 % 100000, %1 + i, "
                        "20007, 'eng', '2026-01-01T12:00:00.000Z', '192.0.2.1' FROM ")
             .arg(ScoreListDatabase::FirstPreloadedGame);
     if (driver == QLatin1String("QPSQL"))
