@@ -181,6 +181,10 @@ void frmInv::Sudar() {
     ++lostLives;
     if (lostLives >= kLives) {
         gameOverOpen_ = true;
+        // The message waits for the player with the crash in full view: the
+        // window catches up with the ship's last move before it opens.
+        if (changed_)
+            changed_();
         services_.host.messageBox(main_.caption, inv_texts::of(main_.language).gameOver, Host::Buttons::Ok,
                                   Host::Icon::None);
         gameOverOpen_ = false;

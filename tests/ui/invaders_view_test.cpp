@@ -5,15 +5,29 @@
 #include "invaders/frm_inv_view.h"
 #include "support/game_fixture.h"
 
+#include <QScreen>
 #include <QTest>
 
+#include <functional>
+
 namespace {
+
+// Message boxes that let a test look at the window while they are open.
+class WatchingHost : public FakeHost {
+public:
+    Answer messageBox(const QString &title, const QString &text, Buttons buttons, Icon icon) override {
+        if (whileOpen)
+            whileOpen();
+        return FakeHost::messageBox(title, text, buttons, icon);
+    }
+    std::function<void()> whileOpen;
+};
 
 class InvadersViewTest : public GameFixture {
 protected:
     void SetUp() override {
         load();
-        inv = std::make_unique<frmInv>(*form, services);
+        inv = std::make_unique<frmInv>(*form, watchedServices);
         view = std::make_unique<frmInvView>(*inv);
         inv->setChanged([this] { view->refresh(); });
         inv->Form_Load();
@@ -25,6 +39,29 @@ protected:
         inv.reset();
         GameFixture::TearDown();
     }
+    // Paints what the window has asked to repaint, as its next frame would.
+    void paintPending() const {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(view.get(), &request);
+    }
+    // What the screen shows of the window now.
+    QImage onScreen() const {
+        return view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The window painted afresh from the game as it is.
+    QImage asItIs() const { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static int pixelsApart(const QImage &a, const QImage &b) {
+        if (a.size() != b.size())
+            return a.width() * a.height();
+        int apart = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                apart += a.pixel(x, y) != b.pixel(x, y);
+        return apart;
+    }
+
+    WatchingHost watchingHost;
+    Services watchedServices{settings, clock, random, sound, watchingHost, web, browser, development};
     std::unique_ptr<frmInv> inv;
     std::unique_ptr<frmInvView> view;
 };
@@ -56,6 +93,26 @@ TEST_F(InvadersViewTest, TheArrowKeysSteerTheShipWithinTheFieldAndSpaceFires) {
     QTest::keyClick(view.get(), Qt::Key_Space);
     EXPECT_TRUE(inv->Shape1.visible);
     EXPECT_EQ(inv->Shape1.geometry.left(), 16 - 2);
+}
+
+// The game-over message opens over a window that shows the crash as it is:
+// one ship, where it crashed, and no trace of where it flew from.
+TEST_F(InvadersViewTest, UnderTheGameOverMessageTheWindowShowsTheCrashAsItIs) {
+    QTest::mouseMove(view.get(), QPoint(150, 300));
+    inv->lostLives = 2;
+    inv->imgStoj[2].moveTo(300, 324 - 32);
+    inv->imgStoj[2].visible = true;
+    inv->stojLife[2] = 3;
+    view->refresh();
+    paintPending();
+    int apart = -1;
+    watchingHost.whileOpen = [&] {
+        paintPending();
+        apart = pixelsApart(onScreen(), asItIs());
+    };
+    QTest::mouseMove(view.get(), QPoint(400, 300)); // across the standing invader: the third crash
+    ASSERT_EQ(watchingHost.messages.size(), 1u);
+    EXPECT_EQ(apart, 0);
 }
 
 TEST_F(InvadersViewTest, PaintsTheFieldWithTheFormationOnIt) {
