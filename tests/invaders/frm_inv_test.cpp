@@ -320,6 +320,9 @@ struct LevelStep {
     int step;
 };
 
+// Listings and failures show the level and its step, not the struct's bytes.
+void PrintTo(const LevelStep &c, std::ostream *out) { *out << "level " << c.level << ": " << c.step << " ms"; }
+
 class FormationStep : public testing::TestWithParam<LevelStep> {};
 
 TEST_P(FormationStep, ShrinksWithTheLevelDownToFiftyMs) {
