@@ -131,8 +131,36 @@ def normalise(samples, peak=0.9):
     return [s * peak / top for s in samples]
 
 
+# Every sound plays at one loudness, so that no effect jumps out over another,
+# and no peak goes above -6 dBFS: a clean level with room to spare on a loud
+# sound card. Loudness is the mean power of the 20 ms blocks that sound; a
+# block more than 30 dB below the loudest one is a pause and does not count.
+LOUDNESS_DBFS = -15.5
+PEAK_DBFS = -6.0
+LOUDNESS_BLOCK = 0.02
+PAUSE_BELOW_DB = 30.0
+
+
+def loudness_dbfs(samples, rate):
+    size = max(1, int(LOUDNESS_BLOCK * rate))
+    powers = [sum(s * s for s in samples[i:i + size]) / size for i in range(0, len(samples) - size + 1, size)]
+    loudest = max(powers, default=0.0)
+    if loudest <= 0.0:
+        return -math.inf
+    sounding = [p for p in powers if p >= loudest * 10 ** (-PAUSE_BELOW_DB / 10)]
+    return 10 * math.log10(sum(sounding) / len(sounding))
+
+
+def level(samples, rate):
+    """Scales a sound to the common loudness, held down where its peaks would pass the ceiling."""
+    top = max(1e-9, max(abs(s) for s in samples))
+    gain = min(10 ** ((LOUDNESS_DBFS - loudness_dbfs(samples, rate)) / 20), 10 ** (PEAK_DBFS / 20) / top)
+    return [s * gain for s in samples]
+
+
 def write_wave(path, samples, rate):
-    data = bytes(max(0, min(255, int(round(128 + s * 127)))) for s in samples)
+    # Full scale is 128 steps either side of the silence at 128.
+    data = bytes(max(0, min(255, int(round(128 + s * 128)))) for s in samples)
     with wave.open(path, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(1)
@@ -186,7 +214,7 @@ def chicken_voice(rng, count, base_pitch, pattern):
     for start, length, glide, openness, loud in pattern:
         pitch = base_pitch * rng.uniform(0.95, 1.05)
         mix_into(out, syllable(rng, length, pitch, pitch * glide, openness), int(start * RATE), loud)
-    return normalise(fit(out, count))
+    return fit(out, count)
 
 
 def cluck_pattern(rng, seconds, clucks, finale):
@@ -227,14 +255,14 @@ def make_joker(count):
     out = []
     for start, lo, hi in ((0.0, 700, 1500), (0.08, 900, 2100)):
         mix_into(out, syllable(rng, 0.09, lo, hi, 1.0, rasp=0.5), int(start * RATE))
-    return normalise(fit(out, count))
+    return fit(out, count)
 
 
 def make_click(count):
     rng = random.Random(112)
     out = noise_burst(rng, 0.012, 0.003, CLICK_RATE)
     mix_into(out, note(1900, 0.05, sine, 0.001, 0.045, rate=CLICK_RATE), 0, 0.8)
-    return normalise(fit(out, count))
+    return fit(out, count)
 
 
 # ---------------------------------------------------------------- music
@@ -263,7 +291,7 @@ def make_fanfare(count):
     rng = random.Random(120)
     for hit in (0, 3, 6):
         mix_into(out, noise_burst(rng, 0.25, 0.08, smooth=0.2), int(hit * beat * RATE), 0.25)
-    return normalise(fit(out, count))
+    return fit(out, count)
 
 
 # The start tune: a bouncy farmyard tune in C major, 14 bars of 4/4 at 120 beats
@@ -324,7 +352,7 @@ def make_start_tune(count):
         for eighth in range(8):
             hat = noise_burst(rng, 0.05, 0.012 if eighth % 2 else 0.025)
             mix_into(out, hat, int((start + eighth * beat / 2) * RATE), 0.12 if eighth % 2 else 0.2)
-    return normalise(fit(out, count))
+    return fit(out, count)
 
 
 def make_clean_jingle(count):
@@ -346,7 +374,7 @@ def make_clean_jingle(count):
     while tick < count / RATE:
         mix_into(out, noise_burst(rng, 0.03, 0.006, smooth=0.1), int(tick * RATE), 0.35)
         tick += 0.5
-    return normalise(fit(out, count))
+    return fit(out, count)
 
 
 # ---------------------------------------------------------------- main
@@ -362,7 +390,7 @@ def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "sounds")
     os.makedirs(folder, exist_ok=True)
     for number, (rate, count) in SOUNDS.items():
-        write_wave(os.path.join(folder, f"{number}.wav"), synthesise(number, count), rate)
+        write_wave(os.path.join(folder, f"{number}.wav"), level(synthesise(number, count), rate), rate)
 
 
 if __name__ == "__main__":

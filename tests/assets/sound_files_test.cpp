@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -90,15 +93,56 @@ TEST_P(EverySound, IsEightBitMonoPcmOfTheRightLength) {
     EXPECT_NEAR(seconds, sound.seconds, sound.seconds * 0.05);
 }
 
-TEST_P(EverySound, IsAudible) {
-    QFile file(QStringLiteral(":/sounds/%1.wav").arg(GetParam().number));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray samples = parse(file.readAll()).samples;
-    int loudest = 0;
+// The level of a sound in dBFS, full scale being 128 steps either side of
+// the unsigned 8-bit silence at 128.
+double dbfs(double power) { return 10 * std::log10(power); }
+
+struct Level {
+    double peak = -INFINITY;     // dBFS of the largest swing
+    double loudness = -INFINITY; // dBFS of the mean power of the 20 ms blocks that sound
+};
+
+// A block more than 30 dB below the loudest one is a pause and does not count.
+Level levelOf(const QByteArray &samples, quint32 sampleRate) {
+    std::vector<double> values;
     for (char sample : samples)
-        loudest = std::max(loudest, std::abs(int(uchar(sample)) - 128));
-    // Unsigned 8-bit silence sits at 128; a real sound swings far from it.
-    EXPECT_GT(loudest, 64);
+        values.push_back((int(uchar(sample)) - 128) / 128.0);
+    Level level;
+    double top = 0;
+    for (double value : values)
+        top = std::max(top, std::abs(value));
+    if (top == 0)
+        return level;
+    level.peak = dbfs(top * top);
+    const std::size_t block = sampleRate / 50;
+    std::vector<double> powers;
+    for (std::size_t at = 0; at + block <= values.size(); at += block)
+        powers.push_back(
+            std::inner_product(values.begin() + at, values.begin() + at + block, values.begin() + at, 0.0) / block);
+    const double loudest = *std::max_element(powers.begin(), powers.end());
+    double sum = 0;
+    int sounding = 0;
+    for (double power : powers) {
+        if (power >= loudest / 1000) {
+            sum += power;
+            ++sounding;
+        }
+    }
+    level.loudness = dbfs(sum / sounding);
+    return level;
+}
+
+// Every sound plays at one comfortable loudness, none louder than another by
+// more than a few dB, with its peaks well below clipping.
+TEST_P(EverySound, PlaysAtTheCommonLevel) {
+    const SoundCase &sound = GetParam();
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(sound.number));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Level level = levelOf(parse(file.readAll()).samples, sound.sampleRate);
+    EXPECT_LE(level.peak, -5.9);
+    EXPECT_GE(level.peak, -10.5) << "near silence";
+    EXPECT_GE(level.loudness, -18.0);
+    EXPECT_LE(level.loudness, -15.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EverySound, testing::ValuesIn(kSounds),
