@@ -205,7 +205,8 @@ void ScoreServer::submission(const QUrl &url, const QString &client, const Finis
     const qint32 score = parsed->score;
     store_.submit(
         *parsed, client, QDateTime::currentDateTimeUtc(),
-        [finish, notices, game, score, call = std::move(call)](ScoreStore::Result result) {
+        [reply = PendingReply{std::move(call), finish}, notices, game, score](ScoreStore::Result result) {
+            const Finish &finish = reply.finish;
             switch (result.outcome) {
             case ScoreStore::Outcome::Stored:
                 finish({http::status::ok, PlainText, placeReply(result.place, notices).toUtf8(),
@@ -236,15 +237,16 @@ void ScoreServer::listPage(bool english, const Finish &finish) {
         finish(unavailable());
         return;
     }
-    store_.best(ScoreProtocol::ListedPlaces,
-                [finish, language, unavailable, call = std::move(call)](std::optional<QList<ListedScore>> rows) {
-                    if (!rows) {
-                        finish(unavailable());
-                        return;
-                    }
-                    finish({http::status::ok, Html, ScorePages::highScores(*rows, language),
-                            QStringLiteral("%1 rows").arg(rows->size()), "no-cache"});
-                });
+    store_.best(ScoreProtocol::ListedPlaces, [reply = PendingReply{std::move(call), finish}, language,
+                                              unavailable](std::optional<QList<ListedScore>> rows) {
+        const Finish &finish = reply.finish;
+        if (!rows) {
+            finish(unavailable());
+            return;
+        }
+        finish({http::status::ok, Html, ScorePages::highScores(*rows, language),
+                QStringLiteral("%1 rows").arg(rows->size()), "no-cache"});
+    });
 }
 
 ScoreServer::Answer ScoreServer::picture(const QString &resource) {

@@ -70,6 +70,13 @@ private:
     // Held by each call to the store until it has answered; empty once the
     // server is stopping and asks the store nothing more.
     std::shared_ptr<void> storeCall();
+    // A reply waiting for the store. Its connection is let go before its
+    // call, so the server, which waits for its calls, outlives every
+    // connection a store worker still holds.
+    struct PendingReply {
+        std::shared_ptr<void> call;
+        Finish finish;
+    };
     void log(const QString &line);
 
     StorePool &store_;
