@@ -3,6 +3,8 @@
 
 #include "backend_fixture.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUrl>
 
 namespace {
@@ -74,6 +76,27 @@ QSqlDatabase sideConnection(const QString &databaseAddress, const QString &conne
     return database;
 }
 
+TableLock::TableLock(const QString &databaseAddress, const QString &sqliteWrite) : name_(QStringLiteral("table-lock")) {
+    QSqlDatabase other = sideConnection(databaseAddress, name_);
+    const bool sqlite = other.driverName() == QLatin1String("QSQLITE");
+    QSqlQuery lock(other);
+    held_ = other.open() && lock.exec(QStringLiteral("BEGIN")) &&
+            lock.exec(sqlite ? sqliteWrite : QStringLiteral("LOCK TABLE scores IN ACCESS EXCLUSIVE MODE"));
+    EXPECT_TRUE(held_) << lock.lastError().text().toStdString() << other.lastError().text().toStdString();
+}
+
+void TableLock::release() {
+    if (!QSqlDatabase::contains(name_))
+        return;
+    {
+        QSqlDatabase other = QSqlDatabase::database(name_, false);
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    held_ = false;
+}
+
 void BackendTest::SetUp() {
     QString whyNot;
     if (GetParam() == Backend::PostgreSQL && !sharedPostgres(&whyNot))
@@ -92,7 +115,8 @@ ServerSettings BackendTest::defaults() const {
     return settings;
 }
 
-void BackendTest::startServer(const ServerSettings &settings, std::chrono::milliseconds databaseTimeout) {
+void BackendTest::startServer(const ServerSettings &settings, std::chrono::milliseconds databaseTimeout,
+                              std::chrono::milliseconds pageCacheAge) {
     stopServer();
     QString problem;
     const std::optional<DatabaseAddress> address = parseDatabaseAddress(databaseAddress_, &problem);
@@ -100,6 +124,7 @@ void BackendTest::startServer(const ServerSettings &settings, std::chrono::milli
     StorePool::Options options;
     options.store = {*address, databaseTimeout, std::chrono::milliseconds(0)};
     options.statementTimeout = databaseTimeout;
+    options.pageCacheAge = pageCacheAge;
     pool_ = std::make_unique<StorePool>(options);
     ASSERT_TRUE(pool_->open(&problem)) << problem.toStdString();
     server_ = std::make_unique<ScoreServer>(

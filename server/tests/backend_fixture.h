@@ -32,6 +32,24 @@ QString freshDatabase(Backend backend, std::unique_ptr<QTemporaryDir> &folder, Q
 // open it.
 QSqlDatabase sideConnection(const QString &databaseAddress, const QString &connectionName);
 
+// Another program holding the list's table in an open transaction until
+// release() or the end of this object. SQLite: it has written (sqliteWrite),
+// so no other writer gets in, while readers go on. PostgreSQL: it holds the
+// table against readers and writers alike.
+class TableLock {
+public:
+    TableLock(const QString &databaseAddress, const QString &sqliteWrite);
+    ~TableLock() { release(); }
+    TableLock(const TableLock &) = delete;
+    TableLock &operator=(const TableLock &) = delete;
+    bool held() const { return held_; }
+    void release();
+
+private:
+    QString name_;
+    bool held_ = false;
+};
+
 // A real server on 127.0.0.1 and a free port, on a fresh database of the
 // backend under test; the submission limit runs on a clock the test moves.
 class BackendTest : public ::testing::TestWithParam<Backend> {
@@ -42,8 +60,10 @@ protected:
     // Starts (or starts again) the server with these settings on the
     // fixture's database. databaseTimeout: how long one database call may
     // wait, for a lock or for an answer.
+    // pageCacheAge: how long the list pages are kept between changes.
     void startServer(const ServerSettings &settings,
-                     std::chrono::milliseconds databaseTimeout = std::chrono::milliseconds(50));
+                     std::chrono::milliseconds databaseTimeout = std::chrono::milliseconds(50),
+                     std::chrono::milliseconds pageCacheAge = std::chrono::seconds(1));
     void stopServer();
 
     // The reply body of a submission; values are percent-encoded here, the

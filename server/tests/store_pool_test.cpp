@@ -174,18 +174,10 @@ TEST_P(StorePoolTest, ALockedTableLeavesPagesToTheKeptListAndFailsSubmissionsAft
 
     // Another program holds the table: SQLite lets no other writer in,
     // PostgreSQL not even a reader.
-    const QString lockName = QStringLiteral("other-program");
-    {
-        QSqlDatabase other = sideConnection(databaseAddress_, lockName);
-        ASSERT_TRUE(other.open());
-        QSqlQuery lock(other);
-        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN")));
-        ASSERT_TRUE(lock.exec(GetParam() == Backend::SQLite
-                                  ? QStringLiteral("INSERT INTO scores (name, score, game, version, language, "
-                                                   "submitted_at, client_address) VALUES ('x', 1, 9, 1, 'eng', '', '')")
-                                  : QStringLiteral("LOCK TABLE scores IN ACCESS EXCLUSIVE MODE")))
-            << lock.lastError().text().toStdString();
-    }
+    TableLock lock(databaseAddress_,
+                   QStringLiteral("INSERT INTO scores (name, score, game, version, language, "
+                                  "submitted_at, client_address) VALUES ('x', 1, 9, 1, 'eng', '', '')"));
+    ASSERT_TRUE(lock.held());
 
     bool answeredAtOnce = false;
     pool->best(100, [&answeredAtOnce](std::optional<QList<ListedScore>> rows) {
@@ -196,12 +188,7 @@ TEST_P(StorePoolTest, ALockedTableLeavesPagesToTheKeptListAndFailsSubmissionsAft
     EXPECT_EQ(during.outcome, ScoreStore::Outcome::Failed);
     EXPECT_FALSE(during.problem.isEmpty());
 
-    {
-        QSqlDatabase other = QSqlDatabase::database(lockName);
-        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(lockName);
+    lock.release();
     EXPECT_EQ(submitted(*pool, result(QStringLiteral("c"), 30, 3)).outcome, ScoreStore::Outcome::Stored);
     EXPECT_EQ(names(*page(*pool)), (QStringList{"c", "a", "b"}));
 }
@@ -213,17 +200,8 @@ TEST_P(StorePoolTest, APageThatMustBeReadUnderALockWaitsNoLongerThanTheTimeout) 
     const std::unique_ptr<StorePool> pool = openPool(unkept);
     ASSERT_EQ(submitted(*pool, result(QStringLiteral("a"), 20, 1)).outcome, ScoreStore::Outcome::Stored);
 
-    const QString lockName = QStringLiteral("other-program");
-    {
-        QSqlDatabase other = sideConnection(databaseAddress_, lockName);
-        ASSERT_TRUE(other.open());
-        QSqlQuery lock(other);
-        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN")));
-        ASSERT_TRUE(lock.exec(GetParam() == Backend::SQLite
-                                  ? QStringLiteral("DELETE FROM scores")
-                                  : QStringLiteral("LOCK TABLE scores IN ACCESS EXCLUSIVE MODE")))
-            << lock.lastError().text().toStdString();
-    }
+    TableLock lock(databaseAddress_, QStringLiteral("DELETE FROM scores"));
+    ASSERT_TRUE(lock.held());
     const std::optional<QList<ListedScore>> rows = page(*pool);
     if (GetParam() == Backend::SQLite) {
         // A writer in the middle of its work does not keep SQLite's readers
@@ -233,12 +211,7 @@ TEST_P(StorePoolTest, APageThatMustBeReadUnderALockWaitsNoLongerThanTheTimeout) 
     } else {
         EXPECT_FALSE(rows);
     }
-    {
-        QSqlDatabase other = QSqlDatabase::database(lockName);
-        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(lockName);
+    lock.release();
     EXPECT_EQ(names(*page(*pool)), QStringList{"a"});
 }
 
