@@ -37,6 +37,11 @@ void Form1::Prebaci3(std::function<void()> then) {
         return;
     }
 
+    // A drop may fall while a move is still under way: during a walk, a
+    // flash or the removal of a Ghost's blast (a typed clearing word, the end
+    // of a clean time). Its chickens get a plain line check each, and the
+    // blast keeps the drop its removal owes.
+    const int16_t blastPending = blastDone;
     Flash flash;
     flash.board = boardSerial_;
     flash.then = std::move(then);
@@ -67,8 +72,10 @@ void Form1::Prebaci3(std::function<void()> then) {
                 Alat[kind].caption = QString::number(superStock[kind]);
             }
         }
+        movingKind = power::None;
         Proveri();
     }
+    blastDone = blastPending;
 
     CalcOnBoard();
     lastNext = kQueue - 1;
@@ -96,8 +103,9 @@ void Form1::Prebaci3(std::function<void()> then) {
 }
 
 // Marks left by a search, a walk or a found line do not hold a cell; a stone
-// always does, even under a Boxer's search mark.
-bool Form1::freeForDrop(int cell) const { return holdsNoChicken(board[cell]) && !IsKamen(cell); }
+// always does, even under a Boxer's search mark; and the cells a walking
+// chicken still has to pass are kept for it.
+bool Form1::freeForDrop(int cell) const { return holdsNoChicken(board[cell]) && !IsKamen(cell) && !heldByWalk(cell); }
 
 bool Form1::flashRunning() const { return !flashes_.empty(); }
 

@@ -94,6 +94,9 @@ public:
     void Press(int cell, int button);
     bool walkRunning() const;
     void advanceWalk();
+    // True for the cells a running walk has still to show its chicken on,
+    // which a drop leaves free.
+    bool heldByWalk(int cell) const;
 
     // ---- Super chickens and clean time (play/super_chickens.cpp, play/clean_time.cpp) ----
     void Rotate(int cell);
@@ -131,6 +134,7 @@ private:
     void startMove();
     void sweepLeftovers(int16_t above, bool clearPictures);
     void leaveCell(int prev, int next);
+    bool onRoute(int index) const; // an index of `path` within the walk's route, naming a cell
     void arrive();
     void endMove(uint32_t move);
     void endCleanTime();
@@ -140,6 +144,9 @@ private:
     void stopReveal();
     bool walking_ = false;
     int16_t arrivals_ = 0;          // ticks the walking chicken has stood on its target
+    int16_t walkLength_ = 0;        // cells of the route, the target last
+    int16_t walkTarget_ = 0;        // where the walk ends, whatever `target` says meanwhile
+    int16_t walkKind_ = 0;          // the power it walks with, whatever `movingKind` says meanwhile
     uint32_t moveSerial_ = 0;       // counts the moves started
     uint32_t boardSerial_ = 0;      // counts the boards replaced; a drop's continuation runs only on its own board
     uint32_t autoPlayMove_ = 0;     // the move automatic play waits for; 0 none

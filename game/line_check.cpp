@@ -25,8 +25,10 @@ void Form1::Proveri() {
         movingKind = power::None;
     }
 
+    // A chicken dropped while another walks leaves the move to the walk.
     if (found.lines == 0) {
-        moveState = move_state::Resting;
+        if (!walkRunning())
+            moveState = move_state::Resting;
     } else {
         Polje[target].animated = true;
         board[target] = code::RemovalPending;

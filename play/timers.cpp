@@ -31,10 +31,13 @@ void Form1::Timer2_Timer() {
         Polje[cell].animated = false;
         Polje[cell].clear();
     }
-    moveState = move_state::Resting;
+    // The line of a chicken dropped during a walk may go before the walk ends.
+    if (!walkRunning())
+        moveState = move_state::Resting;
 
     // A Ghost's blast is a move that scored nothing, so the queue drops now.
     if (blastDone > 0) {
+        blastDone = 0;
         Prebaci3([this] {
             Napuni3();
             busyTimer2 = 0;

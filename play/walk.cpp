@@ -3,9 +3,16 @@
 
 #include "game/form1.h"
 
+#include <algorithm>
+
 // The walk: the chicken moves one cell per tick of Timer1. Nothing waits in a
 // loop; each tick takes the next step, and a tick that came late still takes
 // only one.
+//
+// The walk keeps its own target, route length and power. A drop can fall
+// while it walks (a typed clearing word, the end of a clean time) and sets
+// `target` and `movingKind` for its own line checks; the walk still ends where
+// it was bound and lands with the power it set out with.
 
 namespace {
 
@@ -25,6 +32,10 @@ void Form1::startMove() {
     moveState = move_state::Moving;
     movingKind = power;
 
+    const auto last = std::find(path.begin(), path.end(), target);
+    walkLength_ = last == path.end() ? int16_t{0} : static_cast<int16_t>(last - path.begin() + 1);
+    walkTarget_ = target;
+    walkKind_ = power;
     walking_ = true;
     arrivals_ = 0;
     ++moveSerial_;
@@ -34,17 +45,40 @@ void Form1::startMove() {
 
 bool Form1::walkRunning() const { return walking_; }
 
+bool Form1::onRoute(int index) const {
+    return index >= 0 && index < walkLength_ && path[index] >= 0 && path[index] < kCells;
+}
+
+// The cells the chicken still needs, from the one it shows on to its target.
+bool Form1::heldByWalk(int cell) const {
+    if (!walking_)
+        return false;
+    const int first = std::max(arrivals_ == 0 ? walkPos - 1 : static_cast<int>(walkPos), 0);
+    for (int i = first; i < walkLength_; ++i) {
+        if (path[i] == cell)
+            return true;
+    }
+    return false;
+}
+
 void Form1::advanceWalk() {
     if (!walking_ || tick == lastTick)
         return;
     lastTick = tick;
 
+    // `walkPos` and `path` are open to the whole game: a step they no longer
+    // lead to ends the walk on its target rather than off the route.
+    if (!onRoute(walkPos) || (walkPos > 0 && !onRoute(walkPos - 1))) {
+        arrive();
+        return;
+    }
+
     if (arrivals_ == 0 && walkPos > 0)
         leaveCell(path[walkPos - 1], path[walkPos]);
 
-    if (path[walkPos] == target) {
+    if (walkPos == walkLength_ - 1) {
         ++arrivals_;
-        Polje[target].animated = true;
+        Polje[walkTarget_].animated = true;
         if (arrivals_ > kTicksOnTarget) {
             arrive();
             return;
@@ -83,6 +117,8 @@ void Form1::leaveCell(int prev, int next) {
 
 void Form1::arrive() {
     walking_ = false;
+    target = walkTarget_;
+    movingKind = walkKind_;
     const uint32_t move = moveSerial_;
     Polje[target].show(pictures::OrgImage(board[kCarrier]));
     board[target] = board[kCarrier];
