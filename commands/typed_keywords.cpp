@@ -5,6 +5,7 @@
 #include "commands/main_commands.h"
 #include "game/form1.h"
 #include "game/hall_of_fame.h"
+#include "game/saturating.h"
 #include "platform/development_mode.h"
 #include "platform/host.h"
 
@@ -65,7 +66,7 @@ void MainCommands::developmentWord(int match) {
     switch (match) {
     case keyword::AddPoints:
         keywords_.clear();
-        form_.Score += kDevelopmentPoints;
+        form_.Score = saturatingAdd(form_.Score, kDevelopmentPoints);
         form_.cleanTicks = 0;
         form_.labScore.caption = QString::number(form_.Score);
         break;

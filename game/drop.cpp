@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/form1.h"
+#include "game/saturating.h"
 #include "platform/host.h"
 #include "platform/random_source.h"
 
@@ -63,12 +64,12 @@ void Form1::Prebaci3(std::function<void()> then) {
         target = cell;
         flash.cells[flash.dropped++] = cell;
 
-        ++placedCount[colour];
-        ++placedTotal;
+        placedCount[colour] = saturatingAdd(placedCount[colour], 1);
+        placedTotal = saturatingAdd(placedTotal, 1);
         const int32_t rarer = kAwardRarerBy * Fix(Score / kAwardRarerPer);
         for (int kind = 0; kind < power::Kinds; ++kind) {
             if (placedTotal % (rarer + kAwardEvery[kind]) == 0) {
-                ++superStock[kind];
+                superStock[kind] = saturatingAdd(superStock[kind], 1);
                 Alat[kind].caption = QString::number(superStock[kind]);
             }
         }

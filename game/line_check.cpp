@@ -3,6 +3,7 @@
 
 #include "game/form1.h"
 #include "game/line_scan.h"
+#include "game/saturating.h"
 
 #include <limits>
 
@@ -43,15 +44,15 @@ void Form1::Proveri() {
     CalcOnBoard();
     const int32_t points = lines::withLineBonus(found.points, found.lines);
     if (pendingPoints > 0) {
-        Score += pendingPoints;
+        Score = saturatingAdd(Score, pendingPoints);
         pendingPoints = 0;
         labScore.caption = QString::number(Score);
     }
     if (streak == 0) {
-        pendingPoints += points;
+        pendingPoints = saturatingAdd(pendingPoints, points);
         labPlus.caption = QStringLiteral("+ ") + QString::number(points);
     } else {
-        pendingPoints += (streak + 1) * points;
+        pendingPoints = saturatingAdd(pendingPoints, (int64_t{streak} + 1) * points);
         labPlus.caption = QString::number(streak + 1) + QStringLiteral(" x ") + QString::number(points);
     }
     // A fresh caption gets the whole of its effect; its end banks the points.

@@ -3,6 +3,9 @@
 
 #include "game/form1.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 // Ten seconds of SuperTimer's ticks. The banner opens for the first 15 ticks,
@@ -24,7 +27,9 @@ constexpr int32_t kEvenLevelsFrom = 2700;
 // points earns a clean time below 2700 points; from there on only the levels
 // of 1000 do. A level passed without one is not made up later.
 bool Form1::StartCleanTime() {
-    const auto level = static_cast<int16_t>(Score / kLevelPoints);
+    // The level is a 16-bit count; a score beyond its last level stays on it.
+    const auto level =
+        static_cast<int16_t>(std::min<int32_t>(Score / kLevelPoints, std::numeric_limits<int16_t>::max()));
     if (level <= cleanLevel)
         return false;
     cleanLevel = level;

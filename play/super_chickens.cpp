@@ -8,8 +8,9 @@
 // A right press steps the chicken through the powers in stock, Pilot, Ghost,
 // Boxer, and then back to a plain chicken. It never spends stock.
 void Form1::Rotate(int cell) {
+    // Only a stock above zero offers its power.
     const bool noStock =
-        std::all_of(superStock.begin(), superStock.begin() + power::Kinds, [](int16_t n) { return n == 0; });
+        std::all_of(superStock.begin(), superStock.begin() + power::Kinds, [](int16_t n) { return n <= 0; });
     for (;;) {
         superKind[cell] = power::next(superKind[cell]);
         if (noStock) {
@@ -22,7 +23,7 @@ void Form1::Rotate(int cell) {
             moveState = move_state::Selected;
             return;
         }
-        if (superStock[power::stockIndex(superKind[cell])] != 0) {
+        if (superStock[power::stockIndex(superKind[cell])] > 0) {
             moveState = move_state::Resting;
             playSound(sounds::Click);
             return;

@@ -3,6 +3,7 @@
 
 #include "game/form1.h"
 
+#include "game/saturating.h"
 #include "platform/random_source.h"
 
 namespace {
@@ -94,7 +95,7 @@ void Form1::cmdRnd_Click() {
 // When the bonus label's effect has run its course its points are banked.
 void Form1::labPlus_EffectEnd() {
     labPlusEffect->setEnabled(false);
-    Score += pendingPoints;
+    Score = saturatingAdd(Score, pendingPoints);
     pendingPoints = 0;
     labScore.caption = QString::number(Score);
     labPlus.caption.clear();

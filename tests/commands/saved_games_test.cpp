@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -355,6 +357,84 @@ TEST_F(SavedGamesTest, IndexesOutsideTheFiveSlotsDoNothing) {
     }
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(settings.values.isEmpty());
+}
+
+// Values a hand-edited slot may hold at the very top of their width: the load
+// takes them, and the game goes on from there without wrapping.
+TEST_F(SavedGamesTest, CountersLoadedAtTheTopOfTheirWidthStayThereAsTheGameGoesOn) {
+    static constexpr int32_t most32 = std::numeric_limits<int32_t>::max();
+    static constexpr int16_t most16 = std::numeric_limits<int16_t>::max();
+    struct Case {
+        const char *what;
+        QList<QPair<QString, QString>> stored;
+        std::function<void()> play; // after the load and its drop
+        std::function<void()> expect;
+    };
+    // A line of five of colour 5 through cell 44, checked as a landing would be.
+    auto line = [this](int row) {
+        const int first = row * kColumns;
+        put({first, first + 1, first + 2, first + 3, first + 4}, 5);
+        form->movingKind = power::None;
+        form->target = static_cast<int16_t>(first + 4);
+        form->Proveri();
+    };
+    const Case cases[] = {
+        {"a score near the top, then a line whose points are banked",
+         {{"Score", "2147483640"}},
+         [&] {
+             line(4);
+             ASSERT_GT(form->pendingPoints, 7);
+             ticks(13); // the bonus label's effect ends
+         },
+         [this] {
+             EXPECT_EQ(form->Score, most32);
+             EXPECT_EQ(form->labScore.caption, QString::number(most32));
+         }},
+        {"a score near the top, then two lines in a row, the second check banking the first",
+         {{"Score", "2147483640"}},
+         [&] {
+             line(4);
+             line(6);
+         },
+         [this] { EXPECT_EQ(form->Score, most32); }},
+        {"every chicken ever placed counted at the top, then a drop",
+         {{"SumAll", "2147483647"}, {"Sum0", "32767"}},
+         [] {},
+         [this] {
+             EXPECT_EQ(form->placedTotal, most32);
+             EXPECT_EQ(form->placedCount[0], most16) << "the load's drop was of colour 0";
+         }},
+        {"a full Pilot stock, then a Pilot earned by the 55th chicken placed",
+         {{"Alat0", "32767"}, {"SumAll", "54"}},
+         [] {},
+         [this] {
+             EXPECT_EQ(form->superStock[0], most16);
+             EXPECT_EQ(form->Alat[0].caption, QString::number(most16));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        settings.values.clear();
+        settings.values.insert("Game3/Saved", "1");
+        for (const auto &[key, text] : c.stored)
+            settings.values.insert("Game3/" + key, text);
+        scriptLoadDrop();
+        load(3);
+        ASSERT_NO_FATAL_FAILURE(c.play());
+        c.expect();
+    }
+}
+
+TEST_F(SavedGamesTest, AStockBelowZeroOffersNoPower) {
+    put({44}, 2);
+    form->superStock = {-1, -32768, 0, 0};
+    form->Press(44, Form1::kRightButton);
+    EXPECT_EQ(form->superKind[44], power::None);
+    EXPECT_EQ(form->moveState, move_state::Resting);
+    form->superStock = {-1, 1, 0, 0};
+    form->Press(44, Form1::kRightButton);
+    EXPECT_EQ(form->superKind[44], power::Ghost) << "the Pilot is skipped";
 }
 
 } // namespace
