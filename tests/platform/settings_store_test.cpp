@@ -3,11 +3,20 @@
 
 #include "platform/qt_settings_store.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -15,10 +24,15 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString file() const { return dir.filePath(QStringLiteral("settings.ini")); }
-    void writeRaw(const QByteArray &content) const {
-        QFile f(file());
+    void writeRaw(const QByteArray &content) const { writeFile(file(), content); }
+    static void writeFile(const QString &name, const QByteArray &content) {
+        QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
+    }
+    static QByteArray contents(const QString &name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
     }
 };
 
@@ -142,6 +156,107 @@ TEST_F(SettingsStoreTest, ARefusedOperationLeavesEveryKeyAsItWas) {
     EXPECT_FALSE(writeAll(store, "Game1", {{"Score", "20"}, {"Moves", "3"}, {"Score", "30"}}));
     EXPECT_EQ(store.read("Game1", "Score", ""), "10");
     EXPECT_EQ(store.find("Game1", "Moves"), std::nullopt) << "a key that was absent stays absent";
+}
+
+// A folder that cannot be written, stood for by a file in its place (no
+// permission bits stop root), and then given back.
+TEST_F(SettingsStoreTest, AWriteRefusedOnceDoesNotRefuseTheWritesAfterTheFolderIsBack) {
+    const QString folder = dir.filePath(QStringLiteral("config"));
+    const QString away = dir.filePath(QStringLiteral("config-away"));
+    const QString ini = folder + QStringLiteral("/settings.ini");
+    QtSettingsStore store(ini);
+    ASSERT_TRUE(writeAll(store, "Settings", {{"Timer1", "300"}}));
+    const QByteArray saved = contents(ini);
+
+    ASSERT_TRUE(QDir().rename(folder, away));
+    writeFile(folder, "in the way");
+    EXPECT_FALSE(writeAll(store, "Settings", {{"Timer1", "450"}, {"Timer2", "700"}}));
+    EXPECT_FALSE(writeAll(store, "Game1", {{"Score", "10"}})) << "still blocked";
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(away, folder));
+    EXPECT_EQ(contents(ini), saved) << "the refused writes left the file as it was";
+
+    EXPECT_TRUE(writeAll(store, "Settings", {{"Steps", "False"}}));
+    EXPECT_TRUE(writeAll(store, "Game1", {{"Score", "20"}}));
+    QtSettingsStore later(ini);
+    EXPECT_EQ(later.read("Settings", "Timer1", ""), "300");
+    EXPECT_EQ(later.find("Settings", "Timer2"), std::nullopt);
+    EXPECT_EQ(later.read("Settings", "Steps", ""), "False");
+    EXPECT_EQ(later.read("Game1", "Score", ""), "20");
+}
+
+TEST_F(SettingsStoreTest, AGarbledFileReadAtTheStartDoesNotRefuseTheWrites) {
+    writeRaw("[Settings]\nTimer1=250\n[[[\n");
+    QtSettingsStore store(file());
+    EXPECT_TRUE(writeAll(store, "Settings", {{"Steps", "False"}}));
+    EXPECT_EQ(QtSettingsStore(file()).read("Settings", "Steps", ""), "False");
+}
+
+// A program killed in the middle of a save leaves its lock file behind:
+// empty when the kill came between creating it and writing its owner.
+TEST_F(SettingsStoreTest, ALockLeftByAKilledSaveDoesNotHoldTheNextOne) {
+    struct Case {
+        const char *lock;
+        std::function<void(const QString &)> leave;
+    };
+    const Case cases[] = {
+        {"empty, from a kill a few seconds ago",
+         [](const QString &name) {
+             writeFile(name, {});
+             QFile f(name);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3), QFileDevice::FileModificationTime));
+         }},
+        {"naming a program that has ended",
+         [](const QString &name) {
+             const pid_t child = fork();
+             if (child == 0)
+                 _exit(0);
+             ASSERT_GT(child, 0);
+             ASSERT_EQ(waitpid(child, nullptr, 0), child);
+             QByteArray owner;
+             {
+                 QLockFile own(name);
+                 ASSERT_TRUE(own.tryLock());
+                 owner = contents(name);
+             }
+             writeFile(name, QByteArray::number(child) + owner.mid(owner.indexOf('\n')));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lock);
+        const QString ini = dir.filePath(QString::fromLatin1(c.lock).left(5) + QStringLiteral(".ini"));
+        const QString lock = ini + QStringLiteral(".lock");
+        ASSERT_NO_FATAL_FAILURE(c.leave(lock));
+        QtSettingsStore store(ini);
+        QElapsedTimer save;
+        save.start();
+        EXPECT_TRUE(writeAll(store, "Settings", {{"Timer1", "300"}}));
+        EXPECT_LT(save.elapsed(), 5000) << "the save went past the lock instead of waiting out its age";
+        EXPECT_FALSE(QFile::exists(lock));
+        EXPECT_EQ(QtSettingsStore(ini).read("Settings", "Timer1", ""), "300");
+    }
+}
+
+TEST_F(SettingsStoreTest, ALockARunningProgramHoldsRefusesTheSaveAndLeavesTheFileAsItWas) {
+    using namespace std::chrono_literals;
+    QtSettingsStore store(file());
+    store.setLockTimes(0ms, 1h);
+    ASSERT_TRUE(writeAll(store, "Settings", {{"Timer1", "300"}}));
+    const QByteArray saved = contents(file());
+
+    QLockFile other(file() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock());
+    EXPECT_FALSE(writeAll(store, "Settings", {{"Timer1", "450"}, {"Sound", "False"}}));
+    EXPECT_EQ(contents(file()), saved);
+    EXPECT_EQ(store.read("Settings", "Timer1", ""), "300");
+    other.unlock();
+
+    EXPECT_TRUE(writeAll(store, "Settings", {{"Steps", "False"}}));
+    QtSettingsStore later(file());
+    EXPECT_EQ(later.read("Settings", "Timer1", ""), "300");
+    EXPECT_EQ(later.find("Settings", "Sound"), std::nullopt);
+    EXPECT_EQ(later.read("Settings", "Steps", ""), "False");
 }
 
 } // namespace
