@@ -18,7 +18,7 @@ QtWebClient::~QtWebClient() = default;
 
 WebClient::Request QtWebClient::get(const QString &address, Done done) {
     QNetworkRequest request{QUrl(address)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply *reply = manager_.get(request);
 
     const Request id = ++last_;

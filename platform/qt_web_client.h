@@ -14,7 +14,8 @@ class Clock;
 class QNetworkReply;
 class Timer;
 
-// HTTP GET over Qt's network access. A reply is read up to `maxBody` bytes:
+// HTTP GET over Qt's network access. A redirect is followed only while it
+// stays with the site asked (the same scheme, host and port). A reply is read up to `maxBody` bytes:
 // whatever a server sends beyond that is cut off, never held in memory. A
 // transfer that stays silent for `timeoutMs` is given up; the silence is
 // timed on the game's clock.

@@ -52,7 +52,12 @@ HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
     bold.setPixelSize(13);
     text1_->setFont(bold);
     text1_->setMaxLength(core_.Text1.maxLength);
-    connect(text1_, &QLineEdit::textEdited, this, [this](const QString &text) { core_.Text1_Change(text); });
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString &text) {
+        core_.Text1_Change(text);
+        // The box shows the name as it will be kept.
+        if (core_.Text1.text != text)
+            text1_->setText(core_.Text1.text);
+    });
 
     text2_->setReadOnly(true);
     text2_->setLineWrapMode(QPlainTextEdit::NoWrap);

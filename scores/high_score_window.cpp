@@ -10,6 +10,8 @@
 #include "platform/settings_store.h"
 #include "scores/high_score_texts.h"
 
+#include <QTextBoundaryFinder>
+
 namespace {
 
 // Sizes from the window's design, in pixels (15 twips each).
@@ -122,7 +124,19 @@ void frmHighScore::GetHall() {
     focus = Focus::Text1;
 }
 
-void frmHighScore::Text1_Change(const QString &text) { Text1.text = text.left(Text1.maxLength); }
+// The box takes as much as fits, cut between whole characters only: a
+// character cut in two would be sent as one thing and kept as another.
+void frmHighScore::Text1_Change(const QString &text) {
+    if (text.size() <= Text1.maxLength) {
+        Text1.text = text;
+        return;
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(Text1.maxLength);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    Text1.text = text.left(characters.position());
+}
 
 void frmHighScore::writeBack() {
     working.copyTo(game_);

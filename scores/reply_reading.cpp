@@ -6,7 +6,6 @@
 #include "protocol/score_protocol.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -27,9 +26,10 @@ QString notice(const QString &reply, const char *start, const char *end) {
 
 int16_t placeOf(double place) {
     const double rounded = std::nearbyint(place);
-    // Only places up to the listed ones get here; a wildly negative one is no place at all.
-    if (rounded < std::numeric_limits<int16_t>::min())
-        return std::numeric_limits<int16_t>::min();
+    // Only places up to the listed ones get here. One before the first is no
+    // place, as when no number follows the marker.
+    if (rounded < 1)
+        return 0;
     return static_cast<int16_t>(rounded);
 }
 

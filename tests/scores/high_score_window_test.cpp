@@ -3,6 +3,9 @@
 
 #include "scores_fixture.h"
 
+#include <QUrl>
+#include <QUrlQuery>
+
 namespace {
 
 class HighScoreWindowTest : public ScoresFixture {
@@ -77,6 +80,35 @@ TEST_F(HighScoreWindowTest, ClosingWritesTheTypedNameBack) {
     w->Form_Unload();
     EXPECT_EQ(form->hofName[0], "012345678901234567890123");
     EXPECT_EQ(form->hofName[1], "n0");
+}
+
+// The box holds 24 UTF-16 units; a character that would straddle the limit
+// is left out whole. What is sent is then exactly what the hall keeps, and
+// it survives the UTF-8 of the settings file.
+TEST_F(HighScoreWindowTest, ANameIsCutBetweenWholeCharactersSoWhatIsSentIsWhatIsKept) {
+    const QString a21(21, QLatin1Char('a')), a22(22, QLatin1Char('a')), a23(23, QLatin1Char('a'));
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {a23 + QString::fromUtf8("\U0001F600"), a23}, // an emoji whose second half passes the limit
+        {a22 + QString::fromUtf8("\U0001F600"), a22 + QString::fromUtf8("\U0001F600")}, // it just fits
+        {a21 + QString::fromUtf8("\U0001F1F7\U0001F1F8"), a21}, // a flag is one character of four units
+        {a23 + QString::fromUtf8("e\u0301"), a23},              // a letter with its accent
+        {a23 + QStringLiteral("bc"), a23 + QStringLiteral("b")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        setTable({900, 800, 700, 600, 500, 400, 300, 200});
+        const auto w = openForEntry(950);
+        w->Text1_Change(c.typed);
+        w->cmdSend_Click();
+        EXPECT_EQ(form->hofName[0], c.kept);
+        const QUrlQuery query(QUrl(web.requests.back().address));
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("n"), QUrl::FullyDecoded), c.kept);
+        EXPECT_EQ(QString::fromUtf8(form->hofName[0].toUtf8()), form->hofName[0]);
+        w->Form_Unload();
+    }
 }
 
 TEST_F(HighScoreWindowTest, AnEmptyNameStaysEmpty) {

@@ -68,10 +68,20 @@ TEST(ReplyReadingTest, NoticesAreCutFromBetweenTheirMarkers) {
     }
 }
 
-TEST(ReplyReadingTest, AFarNegativePlaceDoesNotWrap) {
-    const ReplyVerdict verdict = readReply(QStringLiteral("sve u redu###OK-99999999"));
-    EXPECT_EQ(verdict.outcome, Placed);
-    EXPECT_EQ(verdict.place, std::numeric_limits<int16_t>::min());
+TEST(ReplyReadingTest, APlaceBeforeTheFirstIsNoPlace) {
+    const struct {
+        const char *reply;
+        int16_t place;
+    } cases[] = {
+        {"sve u redu###OK-1e20", 0}, {"sve u redu###OK-99999999", 0}, {"sve u redu###OK-3", 0}, {"sve u redu###OK0", 0},
+        {"sve u redu###OK0.4", 0},   {"sve u redu###OK0.6", 1},       {"sve u redu###OK1", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reply);
+        const ReplyVerdict verdict = readReply(QString::fromLatin1(c.reply));
+        EXPECT_EQ(verdict.outcome, Placed);
+        EXPECT_EQ(verdict.place, c.place);
+    }
 }
 
 TEST(ReplyReadingTest, LeadingNumbers) {

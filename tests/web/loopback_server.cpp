@@ -5,6 +5,8 @@
 
 #include <QTcpSocket>
 
+#include <utility>
+
 LoopbackServer::LoopbackServer(Behaviour behaviour, QByteArray body) : behaviour_(behaviour), body_(std::move(body)) {
     server_.listen(QHostAddress::LocalHost, 0);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
@@ -17,6 +19,8 @@ void LoopbackServer::respondWith(QByteArray status, QByteArray headers) {
     status_ = std::move(status);
     headers_ = std::move(headers);
 }
+
+void LoopbackServer::redirectOnceTo(const QString &location) { redirect_ = location.toUtf8(); }
 
 QString LoopbackServer::base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
@@ -45,6 +49,12 @@ void LoopbackServer::take(QTcpSocket *socket) {
         received->clear();
         switch (behaviour_) {
         case Behaviour::Answer:
+            if (!redirect_.isEmpty()) {
+                socket->write("HTTP/1.1 302 Found\r\nLocation: " + std::exchange(redirect_, {}) +
+                              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+                break;
+            }
             socket->write("HTTP/1.1 " + status_ + "\r\n" + headers_ +
                           "Content-Type: text/plain; charset=utf-8\r\nContent-Length: " +
                           QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);

@@ -23,6 +23,8 @@ public:
     // What Answer sends: the status ("404 Not Found"), and header lines, each
     // ended by CR LF.
     void respondWith(QByteArray status, QByteArray headers = {});
+    // The next request is sent on to `location`; the ones after it are answered.
+    void redirectOnceTo(const QString &location);
 
     QString base() const;
     quint16 port() const { return server_.serverPort(); }
@@ -39,6 +41,7 @@ private:
     QByteArray body_;
     QByteArray status_ = "200 OK";
     QByteArray headers_;
+    QByteArray redirect_;
     int openConnections_ = 0;
     QTcpServer server_;
     QList<QByteArray> requestLines_;

@@ -103,6 +103,32 @@ TEST_F(PublicationHttpTest, AnHttpErrorShowsItsStatusAndReasonOnly) {
     }
 }
 
+// A redirect is followed while it stays with the site; one that leads to
+// another host is refused, and that host hears nothing.
+TEST_F(PublicationHttpTest, ARedirectIsFollowedOnlyWithinTheSite) {
+    const QByteArray path = "/getscore.asp?v=10000&n=Milan&s=4321&g=86399123&l=eng";
+    {
+        LoopbackServer site(LoopbackServer::Behaviour::Answer, "sve u redu###OK2");
+        site.redirectOnceTo(site.base() + QStringLiteral("/moved") + QString::fromLatin1(path));
+        pointAt(site.base());
+        const auto window = openWindow();
+        ASSERT_TRUE(publish(*window));
+        EXPECT_EQ(site.requestLines(), (QList<QByteArray>{kRequestLine, "GET /moved" + path + " HTTP/1.1"}));
+        EXPECT_EQ(webState.replyOutcome, Placed);
+        EXPECT_EQ(webState.replyPlace, 2);
+    }
+    LoopbackServer elsewhere(LoopbackServer::Behaviour::Answer, "sve u redu###OK1");
+    LoopbackServer site(LoopbackServer::Behaviour::Answer, "sve u redu###OK2");
+    site.redirectOnceTo(QStringLiteral("http://localhost:%1").arg(elsewhere.port()) + QString::fromLatin1(path));
+    pointAt(site.base());
+    const auto window = openWindow();
+    ASSERT_TRUE(publish(*window));
+    EXPECT_EQ(site.requestLines(), QList<QByteArray>{kRequestLine});
+    EXPECT_TRUE(elsewhere.requestLines().isEmpty());
+    EXPECT_EQ(webState.replyOutcome, NoConnection);
+    EXPECT_EQ(webState.errorCode, QStringLiteral("Err: %1").arg(int(QNetworkReply::InsecureRedirectError)));
+}
+
 TEST_F(PublicationHttpTest, ATenMegabyteReplyIsCutNotHeld) {
     QByteArray body = "sve u redu###OK7";
     body.append(10 * 1024 * 1024, 'x');
