@@ -103,6 +103,19 @@ const DatabaseAddress *addressOrSkip(benchmark::State &state) {
     return db.address ? &*db.address : nullptr;
 }
 
+std::unique_ptr<ScoreStore> openedStoreOrSkip(benchmark::State &state) {
+    const DatabaseAddress *address = addressOrSkip(state);
+    if (!address)
+        return nullptr;
+    auto store = std::make_unique<ScoreStore>(ScoreStore::Options{*address});
+    QString problem;
+    if (!store->open(&problem)) {
+        state.SkipWithError(qPrintable(problem));
+        return nullptr;
+    }
+    return store;
+}
+
 // Fresh games only: every submission is a new row.
 int32_t nextGame() {
     static std::atomic<int32_t> game{PreloadedRows + 1};
@@ -116,21 +129,15 @@ Submission fresh(int32_t score) { return {QStringLiteral("bench"), score, nextGa
 enum Landing { Top, Middle, Bottom };
 
 void OneSubmission(benchmark::State &state) {
-    const DatabaseAddress *address = addressOrSkip(state);
-    if (!address)
+    const std::unique_ptr<ScoreStore> store = openedStoreOrSkip(state);
+    if (!store)
         return;
-    ScoreStore store({*address});
-    QString problem;
-    if (!store.open(&problem)) {
-        state.SkipWithError(qPrintable(problem));
-        return;
-    }
     const int32_t score = state.range(1) == Top      ? HighestPreloadedScore + 1
                           : state.range(1) == Middle ? HighestPreloadedScore / 2
                                                      : 1;
     for (auto _ : state) {
         const ScoreStore::Result result =
-            store.submit(fresh(score), QStringLiteral("192.0.2.1"), QDateTime::currentDateTimeUtc());
+            store->submit(fresh(score), QStringLiteral("192.0.2.1"), QDateTime::currentDateTimeUtc());
         if (result.outcome != ScoreStore::Outcome::Stored) {
             state.SkipWithError(qPrintable(result.problem));
             break;
@@ -191,17 +198,11 @@ BENCHMARK(CrowdThroughTheWorkers)
     ->UseRealTime();
 
 void ListPageRead(benchmark::State &state) {
-    const DatabaseAddress *address = addressOrSkip(state);
-    if (!address)
+    const std::unique_ptr<ScoreStore> store = openedStoreOrSkip(state);
+    if (!store)
         return;
-    ScoreStore store({*address});
-    QString problem;
-    if (!store.open(&problem)) {
-        state.SkipWithError(qPrintable(problem));
-        return;
-    }
     for (auto _ : state) {
-        const std::optional<QList<ListedScore>> rows = store.best(100);
+        const std::optional<QList<ListedScore>> rows = store->best(100);
         if (!rows || rows->size() != 100) {
             state.SkipWithError("the page was not read");
             break;

@@ -150,27 +150,14 @@ bool StoreConnection::exec(QSqlQuery &query) {
     return false;
 }
 
-bool StoreConnection::exec(QSqlQuery &query, const QString &statement) {
-    startClock();
-    if (query.exec(statement))
-        return true;
-    problem_ = query.lastError().text();
-    return false;
-}
+bool StoreConnection::begin() { return transactionStep(&QSqlDatabase::transaction); }
 
-bool StoreConnection::begin() {
+bool StoreConnection::commit() { return transactionStep(&QSqlDatabase::commit); }
+
+bool StoreConnection::transactionStep(bool (QSqlDatabase::*step)()) {
     QSqlDatabase connection = database();
     startClock();
-    if (connection.transaction())
-        return true;
-    problem_ = connection.lastError().text();
-    return false;
-}
-
-bool StoreConnection::commit() {
-    QSqlDatabase connection = database();
-    startClock();
-    if (connection.commit())
+    if ((connection.*step)())
         return true;
     problem_ = connection.lastError().text();
     return false;

@@ -48,10 +48,9 @@ public:
     void forgetFailedConnect() { lastFailedConnect_.reset(); }
 
     QSqlDatabase database() const;
-    // Runs a prepared or plain statement within the statement timeout; on
-    // failure the reason is kept.
+    // Runs a prepared statement within the statement timeout; on failure
+    // the reason is kept.
     bool exec(QSqlQuery &query);
-    bool exec(QSqlQuery &query, const QString &statement);
     bool begin();
     bool commit();
     void rollback();
@@ -67,6 +66,7 @@ public:
 private:
     bool connect();
     void setUp(QSqlDatabase &database);
+    bool transactionStep(bool (QSqlDatabase::*step)());
     // The limit of every statement from now on: the server's own on both
     // databases, checked by PostgreSQL itself and by SQLite's progress
     // handler.
