@@ -3,6 +3,8 @@
 
 #include "support/game_fixture.h"
 
+#include <functional>
+
 namespace {
 
 using WalkTest = PlayFixture;
@@ -153,6 +155,33 @@ TEST_F(WalkTest, ABoxerClearsTheChickensOnItsWayAndTheStoneComesBack) {
     EXPECT_EQ(form->Polje[57].picture, pictures::OrgImage(4)) << "it lands as a plain chicken";
     EXPECT_TRUE(form->IsKamen(35));
     EXPECT_EQ(form->board[35], code::Stone);
+}
+
+// The route and the position along it are open state: written over from
+// outside, they end the walk on its target instead of leading off the board.
+TEST_F(WalkTest, AWalkWhoseRouteIsWrittenOverLandsOnItsTarget) {
+    struct Case {
+        const char *what;
+        std::function<void(Form1 &)> overwrite;
+    };
+    const Case cases[] = {
+        {"the position past the route", [](Form1 &f) { f.walkPos = 300; }},
+        {"the position below zero", [](Form1 &f) { f.walkPos = -5; }},
+        {"a cell of the route off the board", [](Form1 &f) { f.path[f.walkPos] = 5000; }},
+        {"the cell just left off the board", [](Form1 &f) { f.path[f.walkPos - 1] = -2; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        put({0}, 1);
+        move(0, 9);
+        ticks(3);
+        c.overwrite(*form);
+        ticks(1);
+        EXPECT_FALSE(form->walkRunning());
+        EXPECT_EQ(form->board[9], 1);
+        EXPECT_EQ(form->Polje[9].picture, pictures::OrgImage(1));
+    }
 }
 
 } // namespace
