@@ -13,7 +13,7 @@
 struct Submission {
     QString name; // never empty: a missing name reads as the anonymous one
     int32_t score = 0;
-    int32_t game = 0; // the game's identifier: one game enters the list once
+    int32_t game = 0; // drawn by the game; with the score and name it makes a result the same
     int32_t version = 0;
     QString language; // "eng" or "srp"
 };
