@@ -5,17 +5,14 @@
 
 #include "game/form1.h"
 #include "game/layout.h"
+#include "platform/caption_font.h"
 
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace {
-
-// The smallest font a caption is still read in, in pixels.
-constexpr int kSmallestCaption = 6;
 
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
@@ -115,14 +112,7 @@ void Form1Canvas::paintCaption(QPainter &painter, const Panel *panel, const QRec
     int pixels = std::clamp(area.height() - 3, 10, panel == &form_.labCTime ? 34 : 15);
     if (panel->captionEffect != caption_effect::None)
         pixels = 20;
-    // Whatever the desktop's font, a caption's line and width stay inside its
-    // panel, with a pixel to spare on either side.
-    font.setPixelSize(pixels);
-    for (; pixels > kSmallestCaption; font.setPixelSize(--pixels)) {
-        const QFontMetricsF metrics(font, this);
-        if (metrics.height() <= area.height() && metrics.horizontalAdvance(panel->caption) <= area.width() - 2)
-            break;
-    }
+    font = captionFont(font, pixels, panel->caption, area.size(), this);
     painter.setFont(font);
     painter.save();
     if (panel == &form_.labPlus && bonusPop_.state() == QAbstractAnimation::Running) {

@@ -3,6 +3,9 @@
 
 #include "platform/panel_canvas.h"
 
+#include "platform/caption_font.h"
+
+#include <QFontInfo>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -53,9 +56,10 @@ void PanelCanvas::paintPanel(QPainter &painter, const Panel &panel) {
     }
     if (panel.caption.isEmpty())
         return;
-    QFont font = painter.font();
+    // Each caption starts from the window's font, not from the one fitted to the panel before.
+    QFont font = this->font();
     font.setBold(panel.bold);
-    painter.setFont(font);
+    painter.setFont(captionFont(font, QFontInfo(font).pixelSize(), panel.caption, area.size(), this));
     painter.setPen(QColor::fromRgba(panel.foreColor));
     painter.drawText(area, panel.textAlignment(), panel.caption);
 }

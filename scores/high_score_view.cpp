@@ -3,6 +3,7 @@
 
 #include "scores/high_score_view.h"
 
+#include "platform/caption_font.h"
 #include "platform/dialog_flags.h"
 #include "scores/high_score_window.h"
 
@@ -169,7 +170,6 @@ void HighScoreView::paintEvent(QPaintEvent *event) {
     QFont bold = font();
     bold.setBold(true);
     bold.setPixelSize(13);
-    painter.setFont(bold);
     for (const Panel *panel : core_.panels()) {
         if (!panel->visible || !event->region().intersects(panel->geometry))
             continue;
@@ -181,6 +181,7 @@ void HighScoreView::paintEvent(QPaintEvent *event) {
                                frame);
         }
         if (panel != &core_.cmdSend && panel != &core_.cmdClose && !panel->caption.isEmpty()) {
+            painter.setFont(captionFont(bold, bold.pixelSize(), panel->caption, panel->geometry.size(), this));
             painter.setPen(QColor::fromRgba(panel->foreColor));
             painter.drawText(panel->geometry, panel->textAlignment(), panel->caption);
         }

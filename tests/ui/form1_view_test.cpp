@@ -5,6 +5,7 @@
 #include "game/form1_view.h"
 #include "game/layout.h"
 #include "platform/strip_renderer.h"
+#include "support/caption_ink.h"
 #include "support/game_fixture.h"
 
 #include <QScreen>
@@ -84,28 +85,12 @@ TEST_F(Form1ViewTest, TheCleanTimeBannerDrawsItsArtInsideTheWindow) {
 }
 
 // Also run on screens of 1.5 and 2 times the density (the build registers it so).
-class Form1CaptionsAtEveryScale : public Form1ViewTest {
-protected:
-    // Where the canvas painted something other than it paints without the caption.
-    QRect inkOf(Panel &panel, const QString &caption) {
-        panel.caption.clear();
-        const QImage bare = view->canvas()->grab().toImage();
-        panel.caption = caption;
-        const QImage shown = view->canvas()->grab().toImage();
-        panel.caption.clear();
-        plain = bare;
-        QRect ink;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                if (shown.pixel(x, y) != bare.pixel(x, y))
-                    ink |= QRect(x, y, 1, 1);
-        return ink;
-    }
-    QImage plain; // the canvas without the caption, from the last inkOf
-};
+class Form1CaptionsAtEveryScale : public Form1ViewTest {};
 
 TEST_F(Form1CaptionsAtEveryScale, EveryCaptionFitsItsPanelUncutAndSitsOnItsPlate) {
     form->picStat[8].visible = form->labStat[8].visible = true;
+    form->labCTime.visible = true;
+    form->labPlus.captionEffect = caption_effect::SpringOut;
     struct Case {
         Panel *panel;
         QString caption;
@@ -121,35 +106,21 @@ TEST_F(Form1CaptionsAtEveryScale, EveryCaptionFitsItsPanelUncutAndSitsOnItsPlate
         cases.push_back({&form->labStat[i], "95", true});
     for (int i = 0; i < 3; ++i)
         cases.push_back({&form->Alat[i], "12", true});
-    form->labCTime.visible = true;
-    form->labPlus.captionEffect = caption_effect::SpringOut;
 
     const qreal ratio = view->canvas()->devicePixelRatioF();
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "\"" << c.caption.toStdString() << "\" at (" << c.panel->screenGeometry().x()
-                                        << ", " << c.panel->screenGeometry().y() << ") at scale " << ratio);
         const QRect area = c.panel->screenGeometry();
-        const QRect ink = inkOf(*c.panel, c.caption);
-        ASSERT_FALSE(ink.isEmpty()) << "the caption shows";
-        const QRect room = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
-        // A caption too big for its panel is cut at the panel's edge, so its ink ends
-        // right there; only the edge a caption is aligned to may be reached.
-        const Qt::Alignment align = c.panel->textAlignment();
-        EXPECT_TRUE(room.contains(ink));
-        EXPECT_GT(ink.top(), room.top());
-        EXPECT_LT(ink.bottom(), room.bottom());
-        if (!(align & Qt::AlignLeft)) {
-            EXPECT_GT(ink.left(), room.left());
-        }
-        if (!(align & Qt::AlignRight)) {
-            EXPECT_LT(ink.right(), room.right());
-        }
+        SCOPED_TRACE(testing::Message() << "\"" << c.caption.toStdString() << "\" at (" << area.x() << ", " << area.y()
+                                        << ") at scale " << ratio);
+        const CaptionInk painted = captionInk(
+            *view->canvas(), [&c](const QString &caption) { c.panel->caption = caption; }, c.caption);
+        expectUncut(painted.ink, area, ratio, c.panel->textAlignment());
         if (!c.onPlate)
             continue;
         int offPlate = 0;
-        for (int y = ink.top(); y <= ink.bottom(); ++y)
-            for (int x = ink.left(); x <= ink.right(); ++x)
-                offPlate += qGray(plain.pixel(x, y)) < 200 ? 1 : 0;
+        for (int y = painted.ink.top(); y <= painted.ink.bottom(); ++y)
+            for (int x = painted.ink.left(); x <= painted.ink.right(); ++x)
+                offPlate += qGray(painted.bare.pixel(x, y)) < 200 ? 1 : 0;
         EXPECT_EQ(offPlate, 0) << "pixels of the plate's edge or beyond under the caption";
     }
 }

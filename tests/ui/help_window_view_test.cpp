@@ -3,6 +3,7 @@
 
 #include "commands/help_window.h"
 #include "commands/help_window_view.h"
+#include "support/caption_ink.h"
 #include "support/game_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -120,6 +121,27 @@ TEST_F(HelpWindowAtEveryScale, EveryLineFitsTheBoxOnOneLineAndTheLastShowsWhole)
         const QTextBlock last = document.findBlockByNumber(static_cast<int>(lines.size()) - 2);
         ASSERT_TRUE(last.text().startsWith("CLEAR5"));
         EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect(QTextCursor(last))));
+    }
+}
+
+TEST_F(HelpWindowAtEveryScale, TheSuperChickensNamesFitBesideTheirPicturesUncut) {
+    for (int16_t language : {lang::English, lang::Serbian}) {
+        open(language);
+        const qreal ratio = view->devicePixelRatioF();
+        for (int i = FrmHelp::kColours; i < FrmHelp::kPictures; ++i) {
+            Panel &picture = help->im[i];
+            const QString name = picture.caption;
+            SCOPED_TRACE(testing::Message() << name.toStdString() << " at scale " << ratio);
+            // The name takes what the picture at the panel's left leaves.
+            const QRect room = picture.geometry.adjusted(picture.picture.frameSize().width(), 0, 0, 0);
+            // A blank name keeps the picture where a name puts it.
+            const auto setName = [&picture](const QString &caption) {
+                picture.caption = caption.isEmpty() ? QStringLiteral(" ") : caption;
+            };
+            const CaptionInk painted = captionInk(*view, setName, name);
+            picture.caption = name;
+            expectUncut(painted.ink, room, ratio, picture.textAlignment());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "commands/speed_window.h"
 #include "commands/speed_window_view.h"
 #include "platform/strip_renderer.h"
+#include "support/caption_ink.h"
 #include "support/game_fixture.h"
 
 #include <QPushButton>
@@ -132,6 +133,29 @@ TEST_F(SpeedWindowViewTest, TheCloseBoxAndEscapeStoreTheValuesToo) {
         EXPECT_EQ(stored("Timer1"), "350");
         EXPECT_EQ(form->Timer1->interval(), 350);
         EXPECT_EQ(settings.commits, 1);
+    }
+}
+
+// Also run on screens of 1.5 and 2 times the density (the build registers it so).
+class SpeedWindowAtEveryScale : public SpeedWindowViewTest {};
+
+TEST_F(SpeedWindowAtEveryScale, TheBarsLabelsFitUncutInEitherLanguage) {
+    for (int16_t language : {lang::English, lang::Serbian}) {
+        view.reset();
+        form->language = language;
+        speed = std::make_unique<frmSpeed>(services, *form);
+        speed->Form_Load();
+        view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
+        view->show();
+        const qreal ratio = view->devicePixelRatioF();
+        for (Panel *label : {&speed->Label1, &speed->Label2}) {
+            const QString text = label->caption;
+            SCOPED_TRACE(testing::Message() << text.toStdString() << " at scale " << ratio);
+            const CaptionInk painted = captionInk(
+                *view, [label](const QString &caption) { label->caption = caption; }, text);
+            label->caption = text;
+            expectUncut(painted.ink, label->geometry, ratio, label->textAlignment());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/strip_renderer.h"
 #include "scores/high_score_view.h"
 #include "scores/info_view.h"
+#include "support/caption_ink.h"
 #include "web_fixture.h"
 
 #include <QLabel>
@@ -140,6 +141,26 @@ TEST_F(HighScoreViewTest, TheBackgroundPictureCoversTheWholeWindowBehindRowsAndB
         }
     }
     EXPECT_GT(compared, view->width() * view->height() / 9 / 3) << "most of the window is background";
+}
+
+// Also run on screens of 1.5 and 2 times the density (the build registers it so).
+class HighScoreViewAtEveryScale : public HighScoreViewTest {};
+
+TEST_F(HighScoreViewAtEveryScale, TheLongestNameAndTheHighestScoreFitTheirRowsUncut) {
+    game.hofEntryMode = 0;
+    core = openWindow();
+    view = std::make_unique<HighScoreView>(*core, clock, &owner);
+    view->show();
+    const qreal ratio = view->devicePixelRatioF();
+    const QString longest(frmHighScore::kNameLength, QLatin1Char('W'));
+    for (auto [label, text] :
+         {std::pair{&core->lblName[3], longest}, std::pair{&core->lblScore[3], QString("2147483647")},
+          std::pair{&core->lblName[0], QString("Jelena")}}) {
+        SCOPED_TRACE(testing::Message() << text.toStdString() << " at scale " << ratio);
+        const CaptionInk painted = captionInk(
+            *view, [label](const QString &caption) { label->caption = caption; }, text);
+        expectUncut(painted.ink, label->geometry, ratio, label->textAlignment());
+    }
 }
 
 TEST(InfoViewTest, ShowsTheMessageOnItsLines) {
