@@ -21,6 +21,11 @@ protected:
         load();
         owner.setFixedSize(640, 500);
         owner.show();
+        open();
+    }
+    void open(int16_t language = lang::English) {
+        view.reset();
+        form->language = language;
         speed = std::make_unique<frmSpeed>(services, *form);
         speed->Form_Load();
         view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
@@ -141,12 +146,7 @@ class SpeedWindowAtEveryScale : public SpeedWindowViewTest {};
 
 TEST_F(SpeedWindowAtEveryScale, TheBarsLabelsFitUncutInEitherLanguage) {
     for (int16_t language : {lang::English, lang::Serbian}) {
-        view.reset();
-        form->language = language;
-        speed = std::make_unique<frmSpeed>(services, *form);
-        speed->Form_Load();
-        view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
-        view->show();
+        open(language);
         const qreal ratio = view->devicePixelRatioF();
         for (Panel *label : {&speed->Label1, &speed->Label2}) {
             const QString text = label->caption;
