@@ -19,6 +19,9 @@ namespace {
 // connection is dropped anyway.
 constexpr std::chrono::seconds Linger{2};
 
+// The version of a reply to a request that could not be read.
+constexpr unsigned Http11 = 11;
+
 std::string_view view(const QByteArray &bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
 
 // A request whose length is stated more than once, even alike, could be
@@ -56,7 +59,7 @@ void HttpSession::serve() {
 
 void HttpSession::refuse(HttpAnswer answer) {
     net::dispatch(stream_.get_executor(), [self = shared_from_this(), answer = std::move(answer)]() mutable {
-        self->write(answer, 11, false);
+        self->write(std::move(answer), Http11, false);
     });
 }
 
@@ -136,7 +139,7 @@ void HttpSession::dispatch() {
 }
 
 void HttpSession::refuseRequest(http::status status, const QString &reason) {
-    write(site_.refusal(peer_, status, reason), 11, false);
+    write(site_.refusal(peer_, status, reason), Http11, false);
 }
 
 void HttpSession::write(HttpAnswer answer, unsigned version, bool keepAlive) {
