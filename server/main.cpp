@@ -41,6 +41,10 @@ int main(int argc, char *argv[]) {
 
     StorePool::Options storeOptions;
     storeOptions.store.address = options.database;
+    // PostgreSQL: while one worker waits for its group's sync, the next
+    // group is already being written. SQLite takes one writer whatever this
+    // says.
+    storeOptions.workers = 2;
     StorePool store(storeOptions);
     QString problem;
     bool tooNew = false;

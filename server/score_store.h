@@ -48,9 +48,6 @@ public:
     // The best results, best first; an equal score lists the earlier first.
     std::optional<QList<ListedScore>> best(int count);
 
-    // The reason of the last failure, for the log only: it may name tables.
-    QString lastProblem() const { return connection_.problem(); }
-
 private:
     template <typename Attempt> auto retriedOnce(Attempt attempt) -> decltype(attempt());
     std::optional<QList<Result>> storeGroup(const QList<Entry> &entries);
