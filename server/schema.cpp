@@ -71,6 +71,11 @@ Schema::Readiness Schema::migrate(QSqlDatabase &database, DatabaseAddress::Kind 
         *problem = database.lastError().text();
         return Readiness::Failed;
     }
+    // Servers starting together on one PostgreSQL take turns: two creating
+    // the same table at once would fail one of them.
+    if (kind == DatabaseAddress::Kind::PostgreSQL &&
+        !run(database, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('zandrel-scores schema'))"), problem))
+        return failed(database);
     if (!run(database, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"), problem))
         return failed(database);
 

@@ -50,13 +50,11 @@ public:
         // wait for each other's locks.
         const int count =
             options_.store.address.kind == DatabaseAddress::Kind::SQLite ? 1 : std::max(1, options_.workers);
-        for (int i = 0; i < count; ++i)
-            threads_.push_back(
-                std::make_unique<StoreThread>(options_.store, [this](ScoreStore &store) { serve(store); }));
-        // The writers bring the schema up to date before the pages look.
+        // One after another: the first brings the schema up to date before
+        // any other connection, the pages' among them, looks at it.
         bool ok = true;
-        for (const std::unique_ptr<StoreThread> &thread : threads_)
-            ok = thread->opened(problem, tooNew) && ok;
+        for (int i = 0; i < count; ++i)
+            ok = startWriter(ok ? problem : nullptr, ok ? tooNew : nullptr) && ok;
         return pages_.start(options_.store, ok ? problem : nullptr, ok ? tooNew : nullptr) && ok;
     }
 
@@ -75,6 +73,11 @@ public:
     void best(int count, PageDone done) { pages_.read(count, std::move(done)); }
 
 private:
+    bool startWriter(QString *problem, bool *tooNew) {
+        threads_.push_back(std::make_unique<StoreThread>(options_.store, [this](ScoreStore &store) { serve(store); }));
+        return threads_.back()->opened(problem, tooNew);
+    }
+
     void serve(ScoreStore &store) {
         for (;;) {
             std::unique_lock lock(mutex_);

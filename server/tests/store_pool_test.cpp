@@ -140,6 +140,32 @@ TEST_P(StorePoolTest, TheSameResultTwiceInOneGroupIsListedOnce) {
     EXPECT_EQ(second.get_future().get().outcome, ScoreStore::Outcome::AlreadyListed);
 }
 
+TEST_P(StorePoolTest, ServersOfSeveralWorkersStartingTogetherOnAFreshDatabaseAreAllUsable) {
+    StorePool::Options several = options();
+    several.workers = 3;
+    // Two servers starting at once, each with its writers and its pages'
+    // connection, all finding an empty database.
+    std::vector<std::unique_ptr<StorePool>> pools;
+    std::vector<std::future<std::pair<bool, QString>>> opened;
+    for (int i = 0; i < 2; ++i) {
+        pools.push_back(std::make_unique<StorePool>(several));
+        opened.push_back(std::async(std::launch::async, [pool = pools.back().get()] {
+            QString problem;
+            const bool ok = pool->open(&problem);
+            return std::pair{ok, problem};
+        }));
+    }
+    for (std::future<std::pair<bool, QString>> &open : opened) {
+        const auto [ok, problem] = open.get();
+        EXPECT_TRUE(ok) << problem.toStdString();
+    }
+    for (int game = 1; game <= 8; ++game) {
+        const ScoreStore::Result stored =
+            submitted(*pools[std::size_t(game % 2)], result(QStringLiteral("w"), 10, game));
+        EXPECT_EQ(stored.outcome, ScoreStore::Outcome::Stored) << game << stored.problem.toStdString();
+    }
+}
+
 TEST_P(StorePoolTest, AFullQueueIsRefusedAtOnce) {
     StorePool::Options limited = options();
     limited.queueLimit = 3;
