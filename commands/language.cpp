@@ -25,7 +25,7 @@ void MainCommands::SetLanguage(int16_t n) {
 
 // Developers switch the language with a click on the window's surface.
 void MainCommands::Form_Click() {
-    if (form_.services().development.RunsCompiled())
+    if (!form_.services().development.active())
         return;
     SetLanguage(form_.language == lang::English ? lang::Serbian : lang::English);
 }

@@ -6,14 +6,11 @@
 #include "game/form1.h"
 #include "game/hall_of_fame.h"
 #include "platform/browser.h"
+#include "platform/game_settings.h"
 #include "platform/host.h"
 #include "platform/settings_store.h"
 #include "platform/sound.h"
 #include "platform/web_site.h"
-
-namespace {
-const QString kSettings = QStringLiteral("Settings");
-} // namespace
 
 void MainCommands::menuClick(MenuGroup group, int index) {
     switch (group) {
@@ -77,14 +74,14 @@ void MainCommands::mnuOptions_Click(int index) {
         break;
     case option::SoundEffects:
         item.checked = !item.checked;
-        writeOption(QStringLiteral("Sound"), item.checked);
+        writeOption(game_settings::kSoundEffects, item.checked);
         form_.soundOn = item.checked ? kTrue : 0;
         // The click is heard both ways, so switching off is heard too.
         form_.services().sound.PlayResSound(sounds::Click, SoundPlayer::SND_ASYNC);
         break;
     case option::Footprints:
         item.checked = !item.checked;
-        writeOption(QStringLiteral("Steps"), item.checked);
+        writeOption(game_settings::kFootprints, item.checked);
         break;
     case option::Show:
         if (item.checked) {
@@ -104,7 +101,7 @@ void MainCommands::mnuOptions_Click(int index) {
 // A refused write keeps the stored text as it was; the option itself takes
 // effect for this run all the same.
 void MainCommands::writeOption(const QString &key, bool value) {
-    writeAll(form_.services().settings, kSettings, {{key, boolText(value)}});
+    writeAll(form_.services().settings, game_settings::kSection, {{key, boolText(value)}});
 }
 
 void MainCommands::mnuInternet_Click(int index) {

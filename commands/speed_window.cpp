@@ -6,13 +6,10 @@
 #include "assets/picture_catalog.h"
 #include "game/form1.h"
 #include "platform/dialog_frame.h"
+#include "platform/game_settings.h"
 #include "platform/settings_store.h"
 
 namespace {
-
-const QString kSettings = QStringLiteral("Settings");
-const QString kWalkKey = QStringLiteral("Timer1");
-const QString kDanceKey = QStringLiteral("Timer2");
 
 constexpr int kCellStep = frmSpeed::kCellSize + 1;
 constexpr int kMargin = 10;
@@ -22,8 +19,6 @@ constexpr int kLabelGap = 7; // between a label and its bar
 constexpr int kBarStep = 22; // from the dance bar down to the walk bar
 constexpr int kBarHeight = 17;
 constexpr QSize kButton(81, 25);
-constexpr int kWalkDefault = 100;
-constexpr int kDanceDefault = 1500;
 
 QRect cellRect(int left, int top) { return QRect(left, top, frmSpeed::kCellSize, frmSpeed::kCellSize); }
 
@@ -41,8 +36,10 @@ frmSpeed::frmSpeed(const Services &services, Form1 &main) : services_(services),
     };
     Timer1 = make("frmSpeed.Timer1", &frmSpeed::Timer1_Timer);
     Timer2 = make("frmSpeed.Timer2", &frmSpeed::Timer2_Timer);
-    Scroll = ScrollBar{10, 500, 50, 50, 10, {}};
-    Scroll1 = ScrollBar{100, 5000, 100, 500, 100, {}};
+    using game_settings::kDanceTime;
+    using game_settings::kWalkSpeed;
+    Scroll = ScrollBar{kWalkSpeed.minimum, kWalkSpeed.maximum, 50, 50, kWalkSpeed.minimum, {}};
+    Scroll1 = ScrollBar{kDanceTime.minimum, kDanceTime.maximum, 100, 500, kDanceTime.minimum, {}};
     Polje[0].geometry = cellRect(0, 0);
 }
 
@@ -142,8 +139,8 @@ void frmSpeed::Scroll1_Change(int value) {
 }
 
 void frmSpeed::Def_Click() {
-    setScroll(kWalkDefault);
-    setScroll1(kDanceDefault);
+    setScroll(game_settings::kWalkSpeed.defaultValue);
+    setScroll1(game_settings::kDanceTime.defaultValue);
 }
 
 void frmSpeed::cmdClose_Click() { Form_Unload(); }
@@ -174,8 +171,9 @@ void frmSpeed::Form_Unload() {
     Timer2->setEnabled(false);
     // A store that refuses the values keeps the old ones; the board takes the
     // new timing for this run all the same.
-    writeAll(services_.settings, kSettings,
-             {{kWalkKey, numberText(Timer1->interval())}, {kDanceKey, numberText(Timer2->interval())}});
+    writeAll(services_.settings, game_settings::kSection,
+             {{game_settings::kWalkSpeed.name(), numberText(Timer1->interval())},
+              {game_settings::kDanceTime.name(), numberText(Timer2->interval())}});
     main_.Timer1->setInterval(Timer1->interval());
     main_.Timer2->setInterval(Timer2->interval());
 }

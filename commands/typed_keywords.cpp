@@ -54,7 +54,7 @@ void MainCommands::Form_KeyPress(QChar c) {
     }
 
     // Outside development mode its words stay in the buffer and do nothing.
-    if (!form_.services().development.RunsCompiled())
+    if (form_.services().development.active())
         developmentWord(match);
 
     if (form_.laze > 0)

@@ -4,6 +4,7 @@
 #include "commands/window_texts.h"
 
 #include "game/state.h"
+#include "protocol/score_protocol.h"
 
 namespace window_texts {
 
@@ -45,7 +46,7 @@ const Text kOverwriteQuestion{"Saving current game will overwrite old saved game
 const Text kCancelQuestion{"Do you want to cancel current game ?", "Da li zelite da prekinete tekucu igru ?"};
 const Text kNotSaved{"Error: Game is not saved!", "Greska: Igra nije snimljena!"};
 
-const Text kHighscorePagePath{"zandrel/highscores.asp", "mirbek/highscores.asp"};
+const Text kHighscorePagePath{ScoreProtocol::EnglishPagePath, ScoreProtocol::SerbianPagePath};
 // clang-format on
 
 std::span<const MenuCaption> menuCaptions() { return kMenuCaptions; }

@@ -6,35 +6,15 @@
 #include "game/hall_of_fame.h"
 #include "game/layout.h"
 #include "game/path_order.h"
+#include "platform/game_settings.h"
 #include "platform/random_source.h"
 #include "platform/settings_store.h"
 #include "platform/sound.h"
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-
-// The speed window offers these ranges; a stored value outside them (edited
-// by hand, or broken) would stall the walk or make the dance endless.
-struct IntervalSetting {
-    const char *key;
-    int32_t defaultValue;
-    int32_t minimum;
-    int32_t maximum;
-};
-constexpr IntervalSetting kWalkSpeed{"Timer1", 100, 10, 500};
-constexpr IntervalSetting kDanceTime{"Timer2", 1500, 100, 5000};
-
 constexpr int16_t kTickWrapsAbove = 1000;
 constexpr int16_t kTickWrapsTo = 10;
-
-// Qt's logical pixels are 96 to the inch: 15 twips each.
-constexpr int16_t kTwipsPerPixel = 15;
-
-int readInterval(const SettingsStore &store, const IntervalSetting &setting) {
-    const int32_t value = readInt32(store, kSettings, QLatin1String(setting.key), setting.defaultValue);
-    return value >= setting.minimum && value <= setting.maximum ? value : setting.defaultValue;
-}
 
 } // namespace
 
@@ -52,8 +32,8 @@ void Form1::createTimers() {
         timer->setHandler(std::move(handler));
         return timer;
     };
-    Timer1 = make("Timer1", kWalkSpeed.defaultValue, [this] { Timer1_Timer(); });
-    Timer2 = make("Timer2", kDanceTime.defaultValue, [this] { Timer2_Timer(); });
+    Timer1 = make("Timer1", game_settings::kWalkSpeed.defaultValue, [this] { Timer1_Timer(); });
+    Timer2 = make("Timer2", game_settings::kDanceTime.defaultValue, [this] { Timer2_Timer(); });
     TimerBoja = make("TimerBoja", 100, [this] { TimerBoja_Timer(); });
     TimerBlink = make("TimerBlink", 300, [this] { TimerBlink_Timer(); });
     SuperTimer = make("SuperTimer", 100, [this] { SuperTimer_Timer(); });
@@ -80,20 +60,14 @@ void Form1::Form_Load() {
     if (hallOfFame_)
         hallOfFame_->LoadHall();
 
-    Timer1->setInterval(readInterval(services_.settings, kWalkSpeed));
-    Timer2->setInterval(readInterval(services_.settings, kDanceTime));
+    Timer1->setInterval(game_settings::read(services_.settings, game_settings::kWalkSpeed));
+    Timer2->setInterval(game_settings::read(services_.settings, game_settings::kDanceTime));
 
-    dxd = kTwipsPerPixel;
-    dyd = kTwipsPerPixel;
-
-    for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 10; ++column) {
-            const int cell = row * kColumns + column;
-            Polje[cell] = Polje[kCarrier];
-            Polje[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
-            Polje[cell].visible = true;
-            board[cell] = code::Empty;
-        }
+    for (int cell = 0; cell < kCells; ++cell) {
+        Polje[cell] = Polje[kCarrier];
+        Polje[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
+        Polje[cell].visible = true;
+        board[cell] = code::Empty;
     }
 
     for (Panel &panel : NextP)
@@ -124,8 +98,10 @@ void Form1::Form_Load() {
 }
 
 void Form1::readSettings() {
-    mnuOptions[option::Footprints].checked = readBool(services_.settings, kSettings, QStringLiteral("Steps"), true);
-    mnuOptions[option::SoundEffects].checked = readBool(services_.settings, kSettings, QStringLiteral("Sound"), true);
+    mnuOptions[option::Footprints].checked =
+        readBool(services_.settings, game_settings::kSection, game_settings::kFootprints, true);
+    mnuOptions[option::SoundEffects].checked =
+        readBool(services_.settings, game_settings::kSection, game_settings::kSoundEffects, true);
     soundOn = mnuOptions[option::SoundEffects].checked ? kTrue : 0;
 }
 

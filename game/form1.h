@@ -153,10 +153,6 @@ private:
     bool superTickRunning_ = false; // held by a SuperTimer tick while it runs
 
 public:
-    // Twips per pixel of the screen, across and down.
-    int16_t dxd = 0;
-    int16_t dyd = 0;
-
     // The timers, by the names the game gives them.
     std::unique_ptr<Timer> Timer1, Timer2, TimerBoja, TimerBlink, SuperTimer, TimerShow, Timer4, Timer3;
     // Ends the bonus label's caption effect, which banks the pending points.

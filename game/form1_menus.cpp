@@ -3,6 +3,7 @@
 
 #include "game/form1_menus.h"
 
+#include <algorithm>
 #include <span>
 #include <type_traits>
 
@@ -81,11 +82,11 @@ std::optional<MenuGroup> Form1Menus::submenu(MenuGroup g, int index) {
 bool Form1Menus::isSeparator(MenuGroup g, int index) {
     switch (g) {
     case MenuGroup::Game:
-        return index == 1 || index == 4 || index == 6;
+        return std::ranges::find(game_menu::Separators, index) != game_menu::Separators.end();
     case MenuGroup::Options:
         return index == option::Separator;
     case MenuGroup::Help:
-        return index == 1;
+        return index == help_menu::Separator;
     default:
         return false;
     }

@@ -28,7 +28,8 @@ constexpr int Save = 2; // the slots of `mnuSaveGame`
 constexpr int Load = 3; // the slots of `mnuLoadGame`
 constexpr int HighScores = 5;
 constexpr int Exit = 7;
-constexpr int Count = 8; // 1, 4 and 6 are separators
+constexpr int Count = 8;
+constexpr std::array<int, 3> Separators{1, 4, 6};
 } // namespace game_menu
 
 // The items of the Options menu, by role (`mnuOptions`).
@@ -52,8 +53,9 @@ constexpr int Count = 3;
 // The Help menu (`mnuHelp`).
 namespace help_menu {
 constexpr int Help = 0;
+constexpr int Separator = 1;
 constexpr int About = 2;
-constexpr int Count = 3; // 1 is a separator
+constexpr int Count = 3;
 } // namespace help_menu
 
 // The saved-game slots of the Save and Load submenus.

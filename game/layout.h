@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/board_geometry.h"
+
 #include <QPoint>
 #include <QSize>
 
@@ -17,6 +19,6 @@ constexpr int kStatStep = 4;        // gap between statistics panels
 constexpr int kStatRisePerRank = 2; // each rank up the count stands two pixels taller
 
 constexpr QPoint cellOrigin(int cell) {
-    return QPoint((cell % 10) * kCellSize + kBoardLeft, (cell / 10) * kCellSize + kBoardTop);
+    return QPoint((cell % kColumns) * kCellSize + kBoardLeft, (cell / kColumns) * kCellSize + kBoardTop);
 }
 } // namespace layout

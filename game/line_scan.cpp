@@ -24,32 +24,34 @@ void add(Found &found, int cell, int16_t picture) {
 } // namespace
 
 Cells through(int direction, int cell) {
-    const int row = cell / 10, column = cell % 10;
-    int first = 0, step = 1;
+    using namespace board_step;
+    const int row = cell / kColumns, column = cell % kColumns;
+    int first = 0, step = Right;
     switch (direction) {
     case 0:
-        first = row * 10;
-        step = 1;
+        first = row * kColumns;
+        step = Right;
         break;
     case 1:
         first = column;
-        step = 10;
+        step = Down;
         break;
     case 2:
-        first = cell - 11 * std::min(row, column);
-        step = 11;
+        first = cell - DownRight * std::min(row, column);
+        step = DownRight;
         break;
     default:
-        first = cell - 9 * std::min(row, 9 - column);
-        step = 9;
+        first = cell - DownLeft * std::min(row, kLastColumn - column);
+        step = DownLeft;
         break;
     }
     Cells line;
     // Each line runs until it leaves the board at the bottom or at a side.
     for (int c = first; c < kCells; c += step) {
         line.cell[line.count++] = static_cast<int16_t>(c);
-        const int nextColumn = (c + step) % 10;
-        if ((step == 1 && nextColumn == 0) || (step == 11 && nextColumn == 0) || (step == 9 && nextColumn == 9))
+        const int nextColumn = (c + step) % kColumns;
+        if ((step == Right && nextColumn == 0) || (step == DownRight && nextColumn == 0) ||
+            (step == DownLeft && nextColumn == kLastColumn))
             break;
     }
     return line;
@@ -72,8 +74,8 @@ Cells findRun(const Board &board, const Cells &line, int16_t colour) {
 }
 
 int32_t points(int length) {
-    static constexpr std::array<int32_t, 6> kPoints{10, 15, 20, 30, 40, 50};
-    return kPoints[std::clamp(length, kShortestLine, 10) - kShortestLine];
+    static constexpr std::array<int32_t, kColumns - kShortestLine + 1> kPoints{10, 15, 20, 30, 40, 50};
+    return kPoints[std::clamp(length, kShortestLine, kColumns) - kShortestLine];
 }
 
 Found check(const Board &board, int target) {

@@ -14,9 +14,9 @@ namespace lines {
 constexpr int kShortestLine = 5;
 constexpr int kDirections = 4; // row, column, falling diagonal, rising diagonal
 
-// Up to ten cells, in scan order.
+// Up to a row's worth of cells, in scan order.
 struct Cells {
-    std::array<int16_t, 10> cell{};
+    std::array<int16_t, kColumns> cell{};
     int16_t count = 0;
     const int16_t *begin() const { return cell.data(); }
     const int16_t *end() const { return cell.data() + count; }
@@ -31,7 +31,7 @@ Cells through(int direction, int cell);
 // in scan order; an empty result when there is none.
 Cells findRun(const Board &board, const Cells &line, int16_t colour);
 
-// Points for one line of `length` chickens (5..10).
+// Points for one line of `length` chickens (kShortestLine..kColumns).
 int32_t points(int length);
 
 // A cell to be danced away, with the code of the picture it dances in.
@@ -46,7 +46,7 @@ struct Found {
     int16_t lines = 0;
     int32_t points = 0; // the lines' own points; withLineBonus adds the bonus for more than one
     int16_t count = 0;
-    std::array<Mark, kDirections * 10> marks{}; // a cell shared by two lines comes twice
+    std::array<Mark, kDirections * kColumns> marks{}; // a cell shared by two lines comes twice
     const Mark *begin() const { return marks.data(); }
     const Mark *end() const { return marks.data() + count; }
 };

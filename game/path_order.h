@@ -3,13 +3,22 @@
 
 #pragma once
 
+#include "game/board_geometry.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 
 // The steps to the four neighbours, right, down, left and up, three times
 // over, so that any start and any turn direction reads four in a row.
-constexpr std::array<int16_t, 12> kDirectionSteps{1, 10, -1, -10, 1, 10, -1, -10, 1, 10, -1, -10};
+constexpr std::array<int16_t, 12> kDirectionSteps = [] {
+    using namespace board_step;
+    constexpr int16_t round[] = {Right, Down, -Right, -Down};
+    std::array<int16_t, 12> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = round[i % 4];
+    return steps;
+}();
 
 // The order in which the path search tries the four directions from a cell:
 // entries start, start + step, start + 2 step, start + 3 step of
@@ -22,8 +31,8 @@ struct DirectionOrder {
 };
 
 constexpr DirectionOrder directionOrder(int from, int target) {
-    const int row = from / 10, column = from % 10;
-    const int targetRow = target / 10, targetColumn = target % 10;
+    const int row = from / kColumns, column = from % kColumns;
+    const int targetRow = target / kColumns, targetColumn = target % kColumns;
     const int dr = row > targetRow ? row - targetRow : targetRow - row;
     const int dc = column > targetColumn ? column - targetColumn : targetColumn - column;
     const bool rightward = column <= targetColumn;

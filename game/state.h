@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/board_geometry.h"
 #include "game/cell_codes.h"
 #include "game/move_state.h"
 
@@ -11,9 +12,7 @@
 #include <array>
 #include <cstdint>
 
-constexpr int kColumns = 10; // and as many rows
-constexpr int kCells = 100;
-constexpr int kCarrier = 100; // board entry and cell panel of the chicken being carried
+constexpr int kCarrier = kCells; // board entry and cell panel of the chicken being carried
 constexpr int kStones = 5;
 constexpr int kQueue = 3;
 constexpr int kHallRanks = 8;

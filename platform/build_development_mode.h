@@ -9,11 +9,5 @@
 // ZANDREL_DEVELOPMENT_MODE, off in every normal build.
 class BuildDevelopmentMode final : public DevelopmentMode {
 public:
-    bool RunsCompiled() const override {
-#if ZANDREL_DEVELOPMENT_MODE
-        return false;
-#else
-        return true;
-#endif
-    }
+    bool active() const override { return ZANDREL_DEVELOPMENT_MODE; }
 };

@@ -8,6 +8,6 @@
 class DevelopmentMode {
 public:
     virtual ~DevelopmentMode() = default;
-    // True outside development mode.
-    virtual bool RunsCompiled() const = 0;
+    // True inside the developers' environment, false in the finished program.
+    virtual bool active() const = 0;
 };

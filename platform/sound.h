@@ -9,8 +9,8 @@
 // A new sound cuts off the one playing. Callers decide whether sound is on.
 class SoundPlayer {
 public:
+    // Every sound is embedded, so playing from memory goes without saying.
     static constexpr int SND_ASYNC = 1;
-    static constexpr int SND_MEMORY = 4;
 
     virtual ~SoundPlayer() = default;
     virtual void PlayResSound(int16_t number, int flags) = 0;

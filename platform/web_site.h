@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/game_settings.h"
+
 #include <QString>
 
 class SettingsStore;
@@ -12,7 +14,7 @@ class SettingsStore;
 // the default is a placeholder.
 namespace web_site {
 
-inline const QString kSection = QStringLiteral("Settings");
+inline const QString &kSection = game_settings::kSection;
 inline const QString kKey = QStringLiteral("WebSite");
 inline const QString kDefault = QStringLiteral("http://zandrel.example.com");
 

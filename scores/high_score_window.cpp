@@ -162,7 +162,7 @@ void frmHighScore::Form_Unload() {
 }
 
 void frmHighScore::Form_KeyUp(int keyCode) {
-    if (services_.development.RunsCompiled())
+    if (!services_.development.active())
         return;
     if (keyCode == kKeyShowReply)
         Text2.visible = true;

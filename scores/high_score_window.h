@@ -10,6 +10,7 @@
 #include "scores/text_box.h"
 
 #include <QSize>
+#include <qnamespace.h>
 
 #include <array>
 #include <vector>
@@ -24,9 +25,9 @@ struct WebState;
 // the shared table three times: at once, on Send, and when it closes.
 class frmHighScore {
 public:
-    // Qt's key codes of the development keys, the same as the game always used.
-    static constexpr int kKeyShowReply = 81; // Q
-    static constexpr int kKeyHideReply = 87; // W
+    // The development keys.
+    static constexpr int kKeyShowReply = Qt::Key_Q;
+    static constexpr int kKeyHideReply = Qt::Key_W;
     static constexpr int kNameLength = 24;
 
     frmHighScore(GameState &game, const Services &services, WebState &webState);

@@ -4,6 +4,7 @@
 #include "scores/submission.h"
 
 #include "game/state.h"
+#include "platform/build_version.h"
 #include "platform/settings_store.h"
 #include "platform/web_site.h"
 #include "protocol/score_protocol.h"
@@ -12,7 +13,10 @@
 
 int versionNumber(int major, int minor, int revision) { return major * 10000 + minor * 100 + revision; }
 
-int programVersion() { return versionNumber(ZANDREL_VERSION_MAJOR, ZANDREL_VERSION_MINOR, ZANDREL_VERSION_PATCH); }
+int programVersion() {
+    const BuildVersion version = buildVersion();
+    return versionNumber(version.major, version.minor, version.revision);
+}
 
 QString submissionAddress(const SettingsStore &store, int version, const Submission &submission) {
     using namespace ScoreProtocol;

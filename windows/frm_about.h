@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "platform/build_version.h"
 #include "platform/panel.h"
 #include "platform/services.h"
-#include "windows/build_version.h"
 
 #include <QSize>
 #include <QString>

@@ -90,7 +90,7 @@ public:
 // Development mode switched by the test; off unless a test turns it on.
 class FakeDevelopmentMode : public DevelopmentMode {
 public:
-    bool RunsCompiled() const override { return !on; }
+    bool active() const override { return on; }
     bool on = false;
 };
 

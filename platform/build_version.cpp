@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/build_version.h"
+#include "platform/build_version.h"
 
 QString BuildVersion::text() const { return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(revision); }
 

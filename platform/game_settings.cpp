@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/game_settings.h"
+
+#include "platform/settings_store.h"
+
+namespace game_settings {
+
+int32_t read(const SettingsStore &store, const Interval &setting) {
+    const int32_t value = readInt32(store, kSection, setting.name(), setting.defaultValue);
+    return value >= setting.minimum && value <= setting.maximum ? value : setting.defaultValue;
+}
+
+} // namespace game_settings

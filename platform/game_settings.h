@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class SettingsStore;
+
+// The player's settings: one section, its keys, and for the two animation
+// timings the range the speed window offers and the default.
+namespace game_settings {
+
+inline const QString kSection = QStringLiteral("Settings");
+inline const QString kFootprints = QStringLiteral("Steps");
+inline const QString kSoundEffects = QStringLiteral("Sound");
+
+struct Interval {
+    const char *key;
+    int32_t defaultValue;
+    int32_t minimum;
+    int32_t maximum;
+
+    QString name() const { return QLatin1String(key); }
+    int32_t clamped(int32_t value) const { return value < minimum ? minimum : value > maximum ? maximum : value; }
+};
+inline constexpr Interval kWalkSpeed{"Timer1", 100, 10, 500};
+inline constexpr Interval kDanceTime{"Timer2", 1500, 100, 5000};
+
+// A stored value outside the range (edited by hand, or broken) would stall the
+// walk or make the dance endless: it reads as the default.
+int32_t read(const SettingsStore &store, const Interval &setting);
+
+} // namespace game_settings
