@@ -7,9 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -289,51 +286,14 @@ TEST_P(Connections, AWebSocketUpgradeGetsOneOrdinaryReply) {
     EXPECT_TRUE(log_[0].contains(QStringLiteral(" GET / 200 ")));
 }
 
-// Holds the scores table locked from a connection of its own, as a long
-// maintenance job of the operator's might.
-class TableLock {
-public:
-    TableLock(Backend backend, const QString &databaseAddress) {
-        QString problem;
-        const std::optional<DatabaseAddress> address = parseDatabaseAddress(databaseAddress, &problem);
-        QSqlDatabase database = QSqlDatabase::addDatabase(
-            backend == Backend::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), Name);
-        if (backend == Backend::SQLite) {
-            database.setDatabaseName(address->path);
-        } else {
-            database.setHostName(address->host);
-            database.setPort(address->port);
-            database.setUserName(address->user);
-            database.setDatabaseName(address->database);
-        }
-        EXPECT_TRUE(database.open()) << database.lastError().text().toStdString();
-        QSqlQuery lock(database);
-        const QStringList statements =
-            backend == Backend::SQLite
-                ? QStringList{QStringLiteral("BEGIN EXCLUSIVE")}
-                : QStringList{QStringLiteral("BEGIN"), QStringLiteral("LOCK TABLE scores IN ACCESS EXCLUSIVE MODE")};
-        for (const QString &statement : statements)
-            EXPECT_TRUE(lock.exec(statement)) << lock.lastError().text().toStdString();
-    }
-    ~TableLock() {
-        {
-            QSqlDatabase database = QSqlDatabase::database(Name);
-            QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
-            database.close();
-        }
-        QSqlDatabase::removeDatabase(Name);
-    }
-
-private:
-    static constexpr char Name[] = "table-lock";
-};
-
 TEST_P(Connections, ALockedTableHoldsUpNeitherTheHomePageNorTheListPages) {
     // Long enough that a submission still waits for the lock when the home
     // page has been served.
     startServer(quick(), 5s);
+    // Held as a long maintenance job of the operator's might.
     std::optional<TableLock> lock;
-    lock.emplace(GetParam(), databaseAddress_);
+    lock.emplace(databaseAddress_, QStringLiteral("DELETE FROM scores"));
+    ASSERT_TRUE(lock->held());
 
     HttpConnection waiting(QStringLiteral("127.0.0.1"), server_->port());
     std::optional<HttpConnection::Response> submitted;
