@@ -21,6 +21,7 @@
 #include <QApplication>
 
 void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) {
+    host.setSerbian([&form] { return form.language == lang::Serbian; });
     host.registerWindow(Host::Window::Invaders, [&form](QWidget *owner) { frmInvView::open(form, owner); });
     host.registerWindow(Host::Window::Greeting, [&form](QWidget *owner) { frmGangView::open(form.services(), owner); });
     host.registerWindow(Host::Window::About, [&form](QWidget *owner) { frmAboutView::open(form, owner); });

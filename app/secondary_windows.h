@@ -7,6 +7,7 @@ class Form1;
 class LocalHallOfFame;
 class QtHost;
 
-// Tells the host how each secondary window opens over the main window.
-// Each is built when it opens and gone when it closes.
+// Tells the host how each secondary window opens over the main window, and
+// that its windows speak the game's language. Each window is built when it
+// opens and gone when it closes.
 void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall);

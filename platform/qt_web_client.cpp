@@ -11,6 +11,37 @@
 
 #include <utility>
 
+namespace {
+
+WebClient::Failure failureOf(QNetworkReply::NetworkError error) {
+    using Failure = WebClient::Failure;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return Failure::Refused;
+    case QNetworkReply::HostNotFoundError:
+        return Failure::HostNotFound;
+    case QNetworkReply::RemoteHostClosedError:
+        return Failure::Closed;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // only the silence cancels a transfer that still reports
+        return Failure::TimedOut;
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return Failure::Redirect;
+    case QNetworkReply::SslHandshakeFailedError:
+        return Failure::Secure;
+    default:
+        break;
+    }
+    if (error >= QNetworkReply::ProxyConnectionRefusedError && error <= QNetworkReply::UnknownProxyError)
+        return Failure::Proxy;
+    if (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure)
+        return Failure::Protocol;
+    return Failure::Network;
+}
+
+} // namespace
+
 QtWebClient::QtWebClient(Clock &clock, qint64 maxBody, int timeoutMs)
     : clock_(clock), maxBody_(maxBody), timeoutMs_(timeoutMs) {}
 
@@ -73,9 +104,10 @@ void QtWebClient::finish(Request request) {
         // The server's own words; Qt's text would repeat the whole address.
         result.code = status;
         result.description = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.failure = Failure::Status;
     } else {
         result.code = int(reply->error());
-        result.description = reply->errorString();
+        result.failure = failureOf(reply->error());
     }
     result.body = QString::fromUtf8(transfer->body);
     done(result);

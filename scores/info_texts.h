@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/web_client.h"
+
 #include <cstdint>
 
 // The result window's texts in both languages (index: `language`). "\r\n"
@@ -41,6 +43,27 @@ inline constexpr Texts kTexts[] = {
         ". mesto na listi 100 najboljih rezultata.",
         "\r\nTi si NAJBOLJI !!!!!",
     },
+};
+
+// What went wrong on the way to the web site, in the game's own words: the
+// network library speaks English only. An HTTP error status shows the
+// server's own reason instead.
+struct FailureText {
+    WebClient::Failure failure;
+    const char *text[2]; // index: `language`
+};
+
+inline constexpr FailureText kFailureTexts[] = {
+    {WebClient::Failure::Refused, {"The server refused the connection.", "Server je odbio vezu."}},
+    {WebClient::Failure::HostNotFound, {"The server was not found.", "Server nije pronadjen."}},
+    {WebClient::Failure::Closed, {"The server closed the connection.", "Server je prekinuo vezu."}},
+    {WebClient::Failure::TimedOut, {"The server did not answer in time.", "Server nije odgovorio na vreme."}},
+    {WebClient::Failure::Redirect,
+     {"The server sent the request on to another site.", "Server je uputio zahtev na drugi sajt."}},
+    {WebClient::Failure::Secure, {"The secure connection failed.", "Zasticena veza nije uspostavljena."}},
+    {WebClient::Failure::Proxy, {"The proxy server failed.", "Greska proksi servera."}},
+    {WebClient::Failure::Protocol, {"The server's reply could not be read.", "Odgovor servera nije citljiv."}},
+    {WebClient::Failure::Network, {"The network failed.", "Greska na mrezi."}},
 };
 
 } // namespace info_texts

@@ -9,8 +9,22 @@
 #include "scores/web_state.h"
 
 namespace {
+
 const QString kLineBreak = QStringLiteral("\r\n");
+
+// What went wrong, in the player's language; an HTTP error status carries the
+// server's own reason.
+QString failureText(const WebState &state, int16_t language) {
+    if (state.failure == WebClient::Failure::Status)
+        return state.errorDescription;
+    for (const info_texts::FailureText &text : info_texts::kFailureTexts) {
+        if (text.failure == state.failure)
+            return QLatin1String(text.text[language]);
+    }
+    return {};
 }
+
+} // namespace
 
 frmInfo::frmInfo(int16_t language, const WebState &webState) : language_(language), state_(webState) {}
 
@@ -24,7 +38,7 @@ void frmInfo::Form_Load() {
     case reply_outcome::NoConnection:
         Label1 = QLatin1String(texts.communicationError) + kLineBreak + kLineBreak +
                  QLatin1String(texts.checkConnection) + kLineBreak + kLineBreak + kLineBreak + state_.errorCode +
-                 kLineBreak + state_.errorDescription;
+                 kLineBreak + failureText(state_, language_);
         break;
     case reply_outcome::NotHandled:
     case reply_outcome::ServerError:

@@ -42,6 +42,7 @@ void Publication::SendHS() {
     Timer1->setEnabled(true);
     failed_ = false;
     state_.errorCode.clear();
+    state_.failure = WebClient::Failure::None;
     state_.errorDescription.clear();
     const high_score_texts::Texts &texts = high_score_texts::of(game_.language);
     cmdSend_.caption = QLatin1String(texts.connecting) + web_site::host(services_.settings);
@@ -67,6 +68,7 @@ void Publication::replied(const WebClient::Reply &reply) {
         return;
     }
     state_.errorCode = QStringLiteral("Err: ") + QString::number(reply.code);
+    state_.failure = reply.failure;
     state_.errorDescription = reply.description;
     Inet1_StateChanged(kError);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/web_client.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,8 +17,10 @@ struct WebState {
     int16_t replyPlace = 0;
     QString noticeEnglish;
     QString noticeSerbian;
-    // Recorded when the request itself failed: "Err: " and the code, and what went wrong.
+    // Recorded when the request itself failed: "Err: " and the code, what went
+    // wrong, and for an HTTP error status the reason the server gave.
     QString errorCode;
+    WebClient::Failure failure = WebClient::Failure::None;
     QString errorDescription;
     // Seconds of waiting counted by the high-score window's Timer1; set back only at the give-up.
     int16_t timeoutTicks = 0;

@@ -54,14 +54,36 @@ TEST(InfoWindowTest, EveryMessageInBothLanguages) {
     }
 }
 
-TEST(InfoWindowTest, AFailedRequestShowsTheErrorItRecorded) {
-    WebState state = outcome(NoConnection);
-    state.errorCode = QStringLiteral("Err: 1");
-    state.errorDescription = QStringLiteral("Connection refused");
-    EXPECT_EQ(shown(0, state), "An error occurred in communicating with the host computer.\r\n\r\n"
-                               "Check internet connection!\r\n\r\n\r\nErr: 1\r\nConnection refused");
-    EXPECT_EQ(shown(1, state), "Greska u komunikaciji sa serverom.\r\n\r\n"
-                               "Proverite vezu sa internetom!\r\n\r\n\r\nErr: 1\r\nConnection refused");
+// The code as recorded, and what went wrong in the player's language; only
+// an HTTP error status shows the server's own reason.
+TEST(InfoWindowTest, AFailedRequestShowsItsCodeAndWhatWentWrong) {
+    using Failure = WebClient::Failure;
+    const struct {
+        const char *code;
+        Failure failure;
+        const char *reason;
+        const char *english;
+        const char *serbian;
+    } cases[] = {
+        {"Err: 1", Failure::Refused, "", "The server refused the connection.", "Server je odbio vezu."},
+        {"Err: 3", Failure::HostNotFound, "", "The server was not found.", "Server nije pronadjen."},
+        {"Err: 5", Failure::TimedOut, "", "The server did not answer in time.", "Server nije odgovorio na vreme."},
+        {"Err: 99", Failure::Network, "", "The network failed.", "Greska na mrezi."},
+        {"Err: 404", Failure::Status, "Not Found", "Not Found", "Not Found"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        WebState state = outcome(NoConnection);
+        state.errorCode = QLatin1String(c.code);
+        state.failure = c.failure;
+        state.errorDescription = QLatin1String(c.reason);
+        EXPECT_EQ(shown(0, state), QStringLiteral("An error occurred in communicating with the host computer.\r\n\r\n"
+                                                  "Check internet connection!\r\n\r\n\r\n") +
+                                       QLatin1String(c.code) + QStringLiteral("\r\n") + QLatin1String(c.english));
+        EXPECT_EQ(shown(1, state), QStringLiteral("Greska u komunikaciji sa serverom.\r\n\r\n"
+                                                  "Proverite vezu sa internetom!\r\n\r\n\r\n") +
+                                       QLatin1String(c.code) + QStringLiteral("\r\n") + QLatin1String(c.serbian));
+    }
 }
 
 TEST(InfoWindowTest, TheNoticeOfTheLanguageFollowsWithoutASeparator) {

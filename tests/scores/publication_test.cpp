@@ -138,12 +138,12 @@ TEST_F(PublicationTest, AReplyForAnEarlierRequestIsNotRead) {
 
 TEST_F(PublicationTest, AFailedRequestShowsItsError) {
     w->cmdSend_Click();
-    fail(0, 1, QStringLiteral("Connection refused"));
+    fail(0, 1, WebClient::Failure::Refused);
     clock.advance(2500);
     EXPECT_EQ(state().replyOutcome, reply_outcome::NoConnection);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], "An error occurred in communicating with the host computer.\r\n\r\n"
-                          "Check internet connection!\r\n\r\n\r\nErr: 1\r\nConnection refused");
+                          "Check internet connection!\r\n\r\n\r\nErr: 1\r\nThe server refused the connection.");
 
     w->cmdSend_Click();
     answer(1, QStringLiteral("sve u redu###info"));

@@ -53,8 +53,8 @@ protected:
     }
     // The web site answers request `index`, or the request fails.
     void answer(size_t index, const QString &body) { web.end(index, WebClient::Reply{true, 200, QString(), body}); }
-    void fail(size_t index, int code, const QString &description) {
-        web.end(index, WebClient::Reply{false, code, description, QString()});
+    void fail(size_t index, int code, WebClient::Failure failure, const QString &description = {}) {
+        web.end(index, WebClient::Reply{false, code, description, QString(), failure});
     }
     QString shownResult() {
         frmInfo info(form->language, hall.webState());

@@ -149,7 +149,7 @@ TEST_F(PublicationHttpTest, AConnectionClosedAtOnceIsAnError) {
     ASSERT_TRUE(publish(*window));
     EXPECT_EQ(webState.replyOutcome, NoConnection);
     EXPECT_FALSE(webState.errorCode.isEmpty());
-    EXPECT_FALSE(webState.errorDescription.isEmpty());
+    EXPECT_EQ(webState.failure, WebClient::Failure::Closed);
 }
 
 TEST_F(PublicationHttpTest, ARefusedConnectionIsAnError) {
@@ -160,10 +160,15 @@ TEST_F(PublicationHttpTest, ARefusedConnectionIsAnError) {
         port = probe.serverPort();
     }
     pointAt(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    game.language = lang::Serbian;
     const auto window = openWindow();
     ASSERT_TRUE(publish(*window));
     EXPECT_EQ(webState.replyOutcome, NoConnection);
-    EXPECT_EQ(webState.errorCode, QStringLiteral("Err: %1").arg(int(QNetworkReply::ConnectionRefusedError)));
+    EXPECT_EQ(results, std::vector<QString>{QStringLiteral("Greska u komunikaciji sa serverom.\r\n\r\nProverite "
+                                                           "vezu sa internetom!\r\n\r\n\r\nErr: %1\r\nServer je "
+                                                           "odbio vezu.")
+                                                .arg(int(QNetworkReply::ConnectionRefusedError))})
+        << "the game's own words, in the game's language";
 }
 
 // The web client's own limit runs on the same clock as the window's ticks, so
