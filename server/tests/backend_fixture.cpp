@@ -45,6 +45,8 @@ std::string backendName(const ::testing::TestParamInfo<Backend> &info) {
     return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
 }
 
+void PrintTo(Backend backend, std::ostream *out) { *out << backendName({backend, 0}); }
+
 QString freshDatabase(Backend backend, std::unique_ptr<QTemporaryDir> &folder, QString *whyNot) {
     if (backend == Backend::PostgreSQL) {
         ThrowawayPostgres *postgres = sharedPostgres(whyNot);

@@ -16,8 +16,12 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 
 enum class Backend { SQLite, PostgreSQL };
+
+// Names the backend in test output.
+void PrintTo(Backend backend, std::ostream *out);
 
 // The private PostgreSQL server of this test program, started on first use
 // and stopped when the program ends. Null, with the reason, when it cannot run.
@@ -59,10 +63,11 @@ protected:
 
     // Starts (or starts again) the server with these settings on the
     // fixture's database. databaseTimeout: how long one database call may
-    // wait, for a lock or for an answer.
+    // wait, for a lock or for an answer; by default long enough that a
+    // machine busy with other work never fails a submission.
     // pageCacheAge: how long the list pages are kept between changes.
     void startServer(const ServerSettings &settings,
-                     std::chrono::milliseconds databaseTimeout = std::chrono::milliseconds(50),
+                     std::chrono::milliseconds databaseTimeout = std::chrono::seconds(10),
                      std::chrono::milliseconds pageCacheAge = std::chrono::seconds(1));
     void stopServer();
 

@@ -35,6 +35,8 @@ TEST_P(Robustness, EachAddressHasItsLimitOfSubmissionsAMinute) {
 }
 
 TEST_P(Robustness, ADatabaseThatGoesAwayGivesErrorsUntilItComesBack) {
+    // A submission gives up on a held lock soon.
+    startServer(defaults(), std::chrono::milliseconds(300));
     EXPECT_EQ(submit(QStringLiteral("before"), 100, 1), "sve u redu###OK1");
 
     // SQLite: another program holds the write lock. PostgreSQL: the server stops.

@@ -8,8 +8,11 @@ namespace {
 using Site = BackendTest;
 
 TEST_P(Site, ListPagesShowTheHundredBestInEitherLanguage) {
-    for (int game = 1; game <= 102; ++game)
-        submit(QStringLiteral("player%1").arg(game, 3, 10, QLatin1Char('0')), game * 10, game);
+    // Each better than all before it.
+    for (int game = 1; game <= 102; ++game) {
+        const QString name = QStringLiteral("player%1").arg(game, 3, 10, QLatin1Char('0'));
+        ASSERT_EQ(submit(name, game * 10, game), "sve u redu###OK1") << name.toStdString();
+    }
 
     const HttpConnection::Response english = get("/zandrel/highscores.asp");
     ASSERT_TRUE(english.ok);
@@ -31,10 +34,10 @@ TEST_P(Site, ListPagesShowTheHundredBestInEitherLanguage) {
 }
 
 TEST_P(Site, NamesAreEscapedOnThePages) {
-    submit(QStringLiteral("<script>x</script>"), 50, 1);
-    submit(QStringLiteral("\"Q\" & 'S'"), 40, 2);
-    submit(QStringLiteral("Đorđe Čačak"), 30, 3);
-    submit(QStringLiteral("%1 %2"), 20, 4);
+    ASSERT_EQ(submit(QStringLiteral("<script>x</script>"), 50, 1), "sve u redu###OK1");
+    ASSERT_EQ(submit(QStringLiteral("\"Q\" & 'S'"), 40, 2), "sve u redu###OK2");
+    ASSERT_EQ(submit(QStringLiteral("Đorđe Čačak"), 30, 3), "sve u redu###OK3");
+    ASSERT_EQ(submit(QStringLiteral("%1 %2"), 20, 4), "sve u redu###OK4");
 
     for (const char *page : {"/zandrel/highscores.asp", "/mirbek/highscores.asp"}) {
         const QByteArray body = get(page).body;
@@ -69,7 +72,7 @@ TEST_P(Site, HomePageLinksBothListsAndThePicturesAreServed) {
 }
 
 TEST_P(Site, PathsForgiveCapitals) {
-    submit(QStringLiteral("a"), 1, 1);
+    ASSERT_EQ(submit(QStringLiteral("a"), 1, 1), "sve u redu###OK1");
     EXPECT_EQ(get("/Zandrel/HighScores.asp").status, 200);
     EXPECT_EQ(get("/GetScore.asp?v=1&n=b&s=2&g=2&l=eng").body, "sve u redu###OK1");
 }
