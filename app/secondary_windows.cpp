@@ -22,9 +22,11 @@
 
 void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) {
     host.setSerbian([&form] { return form.language == lang::Serbian; });
-    host.registerWindow(Host::Window::Invaders, [&form](QWidget *owner) { frmInvView::open(form, owner); });
+    host.registerWindow(Host::Window::Invaders,
+                        [&form](QWidget *owner) { frmInvView::open(form, form.services(), owner); });
     host.registerWindow(Host::Window::Greeting, [&form](QWidget *owner) { frmGangView::open(form.services(), owner); });
-    host.registerWindow(Host::Window::About, [&form](QWidget *owner) { frmAboutView::open(form, owner); });
+    host.registerWindow(Host::Window::About,
+                        [&form](QWidget *owner) { frmAboutView::open(form, form.services(), owner); });
     host.registerWindow(Host::Window::Speed, [&form](QWidget *owner) {
         frmSpeed speed(form.services(), form);
         speed.Form_Load();

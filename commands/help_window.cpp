@@ -6,7 +6,7 @@
 #include "assets/picture_catalog.h"
 #include "commands/help_texts.h"
 #include "game/cell_codes.h"
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "platform/dialog_frame.h"
 
 namespace {
@@ -32,7 +32,7 @@ QString joined(const QStringList &lines) {
 
 } // namespace
 
-FrmHelp::FrmHelp(const Services &services, const Form1 &main)
+FrmHelp::FrmHelp(const Services &services, const MainWindow &main)
     : Timer1(services.clock.createTimer(QStringLiteral("FrmHelp.Timer1"), kStartStep)), main_(main) {
     Timer1->setHandler([this] {
         Timer1_Timer();
@@ -83,7 +83,7 @@ void FrmHelp::layOut() {
 }
 
 void FrmHelp::setTexts() {
-    const HelpTexts &texts = helpTexts(main_.language);
+    const HelpTexts &texts = helpTexts(main_.shownLanguage());
     caption = texts.caption;
     cmdClose.caption = texts.close;
     for (size_t i = 0; i < texts.superNames.size(); ++i)

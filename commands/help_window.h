@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class Form1;
+class MainWindow;
 
 // A multi-line text box that the player reads but cannot change (so it needs
 // no limit on its length).
@@ -39,7 +39,7 @@ struct FrameShape {
 // their names beside it. The thirteen pictures start moving one after another.
 class FrmHelp {
 public:
-    FrmHelp(const Services &services, const Form1 &main);
+    FrmHelp(const Services &services, const MainWindow &main);
     ~FrmHelp();
     FrmHelp(const FrmHelp &) = delete;
     FrmHelp &operator=(const FrmHelp &) = delete;
@@ -69,6 +69,6 @@ private:
     void layOut();
     void setTexts();
 
-    const Form1 &main_;
+    const MainWindow &main_;
     std::function<void()> changed_;
 };

@@ -6,21 +6,19 @@
 #include "game/form1.h"
 #include "platform/development_mode.h"
 
+#include <vector>
+
 MainCommands::MainCommands(Form1 &form) : form_(form) {}
 
 void MainCommands::SetLanguage(int16_t n) {
-    form_.language = n;
-    if (n != lang::English && n != lang::Serbian)
-        return;
-    form_.picNaslov0.visible = n == lang::English;
-    form_.picNaslov1.visible = n == lang::Serbian;
-    form_.caption = window_texts::kWindowCaption.in(n);
+    std::vector<ItemCaption> items;
     for (const window_texts::MenuCaption &row : window_texts::menuCaptions())
-        form_.item(row.group, row.index).caption = row.text.in(n);
+        items.push_back({row.group, row.index, row.text.in(n)});
     for (int slot = 0; slot < kSlots; ++slot) {
-        form_.mnuSaveGame[slot].caption = window_texts::slotCaption(slot, n);
-        form_.mnuLoadGame[slot].caption = window_texts::slotCaption(slot, n);
+        items.push_back({MenuGroup::SaveGame, slot, window_texts::slotCaption(slot, n)});
+        items.push_back({MenuGroup::LoadGame, slot, window_texts::slotCaption(slot, n)});
     }
+    form_.setLanguage(n, window_texts::kWindowCaption.in(n), items);
 }
 
 // Developers switch the language with a click on the window's surface.

@@ -50,12 +50,10 @@ void MainCommands::mnuGame_Click(int index) {
         form_.NewGame();
         break;
     case game_menu::HighScores:
-        form_.hofEntryMode = 0;
-        if (HallOfFame *hall = form_.hallOfFame())
-            hall->ShowHall();
+        form_.showHallOfFame();
         break;
     case game_menu::Exit:
-        form_.Timer1->setEnabled(false);
+        form_.endPlay();
         if (endProgram)
             endProgram();
         break;
@@ -67,31 +65,27 @@ void MainCommands::mnuGame_Click(int index) {
 void MainCommands::mnuOptions_Click(int index) {
     if (index < 0 || index >= option::Count)
         return;
-    MenuItem &item = form_.mnuOptions[index];
     switch (index) {
     case option::AnimationSpeed:
         form_.services().host.showModal(Host::Window::Speed);
         break;
-    case option::SoundEffects:
-        item.checked = !item.checked;
-        writeOption(game_settings::kSoundEffects, item.checked);
-        form_.soundOn = item.checked ? kTrue : 0;
+    case option::SoundEffects: {
+        const bool on = form_.toggleOption(index);
+        writeOption(game_settings::kSoundEffects, on);
+        form_.setSoundEffects(on);
         // The click is heard both ways, so switching off is heard too.
         form_.services().sound.PlayResSound(sounds::Click, SoundPlayer::SND_ASYNC);
         break;
+    }
     case option::Footprints:
-        item.checked = !item.checked;
-        writeOption(game_settings::kFootprints, item.checked);
+        writeOption(game_settings::kFootprints, form_.toggleOption(index));
         break;
     case option::Show:
-        if (item.checked) {
+        // Ending the demonstration redraws the board and restarts the idle watch's count.
+        if (form_.mnuOptions[index].checked)
             form_.RestoreGame();
-            form_.idleTicks = 0;
-        } else {
-            item.checked = true;
-            form_.Timer4->setEnabled(true);
-            form_.showMode = kTrue;
-        }
+        else
+            form_.startDemonstration();
         break;
     default:
         break;

@@ -54,8 +54,8 @@ SettingsValues values(const GameState &game) {
     return list;
 }
 
-Stored read(const SettingsStore &store, const QString &section) {
-    Stored game;
+SavedPosition read(const SettingsStore &store, const QString &section) {
+    SavedPosition game;
     game.saved = readInt16(store, section, QStringLiteral("Saved"), 0);
     game.gameId = readDouble(store, section, QStringLiteral("Stamp2"), -1);
     game.laze = readInt16(store, section, QStringLiteral("Laze"), 0) > 0 ? 1 : 0;

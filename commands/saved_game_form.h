@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/saved_position.h"
 #include "game/state.h"
 #include "platform/settings_store.h"
 
@@ -24,20 +25,7 @@ SettingsValues values(const GameState &game);
 // A slot's game as it is read back. Every value is checked: a key that is
 // absent, not a number, out of its width or unsound for the board (a code no
 // cell can hold, a stone off the board, a negative count) takes its default.
-struct Stored {
-    int16_t saved = 0; // non-zero once the slot was written
-    double gameId = -1;
-    int16_t laze = 0;
-    std::array<int16_t, kCells> cells{};
-    int32_t score = 0;
-    std::array<int16_t, code::Colours> placedCount{};
-    int32_t placedTotal = 0;
-    std::array<int16_t, power::Kinds> superStock{};
-    std::array<int16_t, kStones> stones{};
-    int16_t cleanLevel = 0;
-};
-
-Stored read(const SettingsStore &store, const QString &section);
+SavedPosition read(const SettingsStore &store, const QString &section);
 
 // Where the stones go when a slot names none.
 constexpr std::array<int16_t, kStones> kDefaultStones{55, 7, 30, 59, 96};

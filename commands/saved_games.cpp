@@ -6,7 +6,6 @@
 #include "commands/window_texts.h"
 #include "game/form1.h"
 #include "platform/host.h"
-#include "platform/random_source.h"
 
 namespace {
 
@@ -28,54 +27,10 @@ void MainCommands::SaveGame(const QString &xGame) {
 }
 
 void MainCommands::LoadGame(const QString &xGame) {
-    const saved_game::Stored stored = saved_game::read(form_.services().settings, xGame);
-    if (!confirmed(form_, window_texts::kCancelQuestion) || stored.saved == 0)
+    const SavedPosition saved = saved_game::read(form_.services().settings, xGame);
+    if (!confirmed(form_, window_texts::kCancelQuestion) || saved.saved == 0)
         return;
-
-    // Nothing of the old board goes on: its walk, flashes, removal, automatic
-    // play and clean time end here.
-    form_.cancelBoardWork();
-    form_.SetNewGame();
-
-    form_.gameId = stored.gameId;
-    form_.laze = stored.laze;
-    form_.imgLaze.visible = form_.laze > 0;
-    form_.gameOver = 0;
-
-    for (int cell = 0; cell < kCells; ++cell) {
-        const int16_t c = stored.cells[cell];
-        form_.board[cell] = c;
-        form_.superKind[cell] = power::None;
-        Panel &panel = form_.Polje[cell];
-        panel.animated = false;
-        if (isChicken(c))
-            panel.show(pictures::OrgImage(c));
-        else
-            panel.clear();
-    }
-    std::copy(stored.stones.begin(), stored.stones.end(), form_.stones.begin());
-    form_.CrtajKamenje();
-
-    form_.services().random.Randomize();
-    form_.moveState = move_state::Resting;
-
-    form_.Score = stored.score;
-    form_.labScore.caption = QString::number(form_.Score);
-    for (int colour = 0; colour < code::Colours; ++colour) {
-        form_.placedCount[colour] = stored.placedCount[colour];
-        form_.labStat[colour].caption = QString::number(stored.placedCount[colour]);
-    }
-    form_.placedTotal = stored.placedTotal;
-    form_.CalcOnBoard();
-    for (int k = 0; k < power::Kinds; ++k) {
-        form_.superStock[k] = stored.superStock[k];
-        form_.Alat[k].caption = QString::number(stored.superStock[k]);
-    }
-    form_.cleanLevel = stored.cleanLevel;
-
-    // A loaded game starts with three fresh chickens.
-    form_.Napuni3();
-    form_.Prebaci3([this] { form_.Napuni3(); });
+    form_.restoreSavedGame(saved);
 }
 
 void MainCommands::mnuSaveGame_Click(int index) {

@@ -4,10 +4,9 @@
 #include "commands/speed_window.h"
 
 #include "assets/picture_catalog.h"
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "platform/dialog_frame.h"
 #include "platform/game_settings.h"
-#include "platform/settings_store.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ QRect cellRect(int left, int top) { return QRect(left, top, frmSpeed::kCellSize,
 
 } // namespace
 
-frmSpeed::frmSpeed(const Services &services, Form1 &main) : services_(services), main_(main) {
+frmSpeed::frmSpeed(const Services &services, MainWindow &main) : services_(services), main_(main) {
     auto make = [this](const char *name, void (frmSpeed::*tick)()) {
         auto timer = services_.clock.createTimer(QLatin1String(name), 0);
         timer->setHandler([this, tick] {
@@ -47,10 +46,10 @@ frmSpeed::~frmSpeed() = default;
 
 void frmSpeed::Form_Load() {
     layOut();
-    setCaptions(speedTexts(main_.language));
+    setCaptions(speedTexts(main_.shownLanguage()));
 
-    setScroll(main_.Timer1->interval());
-    setScroll1(main_.Timer2->interval());
+    setScroll(main_.walkSpeed());
+    setScroll1(main_.danceTime());
 
     Polje[0].show(pictures::MoveImage(1));
     Polje[0].animated = true;
@@ -169,11 +168,5 @@ void frmSpeed::Form_Unload() {
     unloaded_ = true;
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
-    // A store that refuses the values keeps the old ones; the board takes the
-    // new timing for this run all the same.
-    writeAll(services_.settings, game_settings::kSection,
-             {{game_settings::kWalkSpeed.name(), numberText(Timer1->interval())},
-              {game_settings::kDanceTime.name(), numberText(Timer2->interval())}});
-    main_.Timer1->setInterval(Timer1->interval());
-    main_.Timer2->setInterval(Timer2->interval());
+    main_.setTimings(Timer1->interval(), Timer2->interval());
 }

@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-class Form1;
+class MainWindow;
 
 // A horizontal scroll bar as the window sees it: its range, its steps and
 // where the thumb stands. Like a real bar, it never stands outside its range.
@@ -36,7 +36,7 @@ struct ScrollBar {
 // both values and hands them to the main window.
 class frmSpeed {
 public:
-    frmSpeed(const Services &services, Form1 &main);
+    frmSpeed(const Services &services, MainWindow &main);
     ~frmSpeed();
     frmSpeed(const frmSpeed &) = delete;
     frmSpeed &operator=(const frmSpeed &) = delete;
@@ -88,7 +88,7 @@ private:
     void setScroll1(int value);
 
     const Services &services_;
-    Form1 &main_;
+    MainWindow &main_;
     bool unloaded_ = false;
     std::function<void()> changed_;
 };

@@ -5,7 +5,6 @@
 #include "commands/main_commands.h"
 #include "game/form1.h"
 #include "game/hall_of_fame.h"
-#include "game/saturating.h"
 #include "platform/development_mode.h"
 #include "platform/host.h"
 
@@ -37,11 +36,7 @@ void MainCommands::Form_KeyPress(QChar c) {
         break;
     case keyword::SuperChick:
         keywords_.clear();
-        form_.laze = 1;
-        for (int k = 0; k < power::Kinds; ++k) {
-            form_.superStock[k] = kCheatStock;
-            form_.Alat[k].caption = QString::number(kCheatStock);
-        }
+        form_.giveCheatStock(kCheatStock);
         break;
     case keyword::ClearAll:
         clearCells(code::Empty, true);
@@ -57,8 +52,7 @@ void MainCommands::Form_KeyPress(QChar c) {
     if (form_.services().development.active())
         developmentWord(match);
 
-    if (form_.laze > 0)
-        form_.imgLaze.visible = true;
+    form_.showCheatMark();
 }
 
 void MainCommands::developmentWord(int match) {
@@ -66,30 +60,21 @@ void MainCommands::developmentWord(int match) {
     switch (match) {
     case keyword::AddPoints:
         keywords_.clear();
-        form_.Score = saturatingAdd(form_.Score, kDevelopmentPoints);
-        form_.cleanTicks = 0;
-        form_.labScore.caption = QString::number(form_.Score);
+        form_.addDevelopmentPoints(kDevelopmentPoints);
         break;
     case keyword::CleanTimeShow:
         // The countdown and its banner, without the clean time itself or its jingle.
         keywords_.clear();
-        form_.cleanTicks = 0;
-        form_.SuperTimer->setEnabled(true);
-        form_.lblSuper.show(pictures::lblSuperIn());
-        form_.lblSuper.visible = true;
-        form_.lblSuper.animated = true;
+        form_.showCleanTimeBanner();
         break;
     case keyword::PlusTen:
         // A flourish only: the points pending stay what they were.
         keywords_.clear();
-        form_.labPlus.caption = QStringLiteral("+10");
-        form_.labPlus.captionEffect = caption_effect::SpringOut;
-        form_.labPlusEffect->setEnabled(false);
-        form_.labPlusEffect->setEnabled(true);
+        form_.showBonus(QStringLiteral("+10"));
         break;
     case keyword::RankQ5:
         keywords_.clear();
-        form_.laze = 1;
+        form_.markCheated();
         if (hall)
             hall->FillTestHall();
         break;
@@ -100,17 +85,16 @@ void MainCommands::developmentWord(int match) {
         break;
     case keyword::Drum:
         keywords_.clear();
-        form_.Timer3->setEnabled(!form_.Timer3->enabled());
+        form_.toggleAutoPlay();
         break;
     case keyword::Gala:
         keywords_.clear();
-        form_.Timer4->setEnabled(!form_.Timer4->enabled());
-        form_.showMode = kTrue;
+        form_.toggleDemonstration();
         break;
     default:
         if (match >= keyword::RankQ1 && match <= keyword::RankQ4) {
             keywords_.clear();
-            form_.laze = 1;
+            form_.markCheated();
             if (hall)
                 hall->RaiseScoreToRank(match - keyword::RankQ1 + 1);
         }
@@ -118,18 +102,7 @@ void MainCommands::developmentWord(int match) {
     }
 }
 
-// Empties the cells of one colour, or every cell, stones included, and lets
-// the next three drop.
 void MainCommands::clearCells(int16_t colour, bool everything) {
     keywords_.clear();
-    form_.laze = 1;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (!everything && form_.board[cell] != colour)
-            continue;
-        form_.board[cell] = code::Empty;
-        form_.superKind[cell] = power::None;
-        form_.Polje[cell].animated = false;
-        form_.Polje[cell].clear();
-    }
-    form_.Prebaci3([this] { form_.Napuni3(); });
+    form_.clearChickens(colour, everything);
 }

@@ -70,7 +70,7 @@ void Form1::Prebaci3(std::function<void()> then) {
         for (int kind = 0; kind < power::Kinds; ++kind) {
             if (placedTotal % (rarer + kAwardEvery[kind]) == 0) {
                 superStock[kind] = saturatingAdd(superStock[kind], 1);
-                Alat[kind].caption = QString::number(superStock[kind]);
+                showStock();
             }
         }
         movingKind = power::None;

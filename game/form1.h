@@ -5,7 +5,10 @@
 
 #include "assets/picture_catalog.h"
 #include "game/form1_controls.h"
+#include "game/form1_menus.h"
 #include "game/hall_of_fame.h"
+#include "game/main_window.h"
+#include "game/saved_position.h"
 #include "game/sounds.h"
 #include "game/state.h"
 #include "game/window_commands.h"
@@ -14,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 // The main window's core: the whole game state, what the window shows, the
@@ -36,7 +40,7 @@
 //   TimerBoja    the reveal of a queue; SuperTimer the clean time
 //   board codes, powers and flags: game/cell_codes.h; moveState: game/move_state.h;
 //   sound numbers: game/sounds.h; the Options menu's items: option:: in game/form1_controls.h
-class Form1 : public GameState, public Form1Controls {
+class Form1 : public GameState, public Form1Controls, public MainWindow {
 public:
     explicit Form1(const Services &services);
     ~Form1();
@@ -46,20 +50,35 @@ public:
     // Startup: reads the settings, lays out the window and starts the first game.
     void Form_Load();
 
+    // ---- What the secondary windows see (game/form1.cpp) ----
+    int16_t shownLanguage() const override { return language; }
+    QString windowCaption() const override { return caption; }
+    int walkSpeed() const override;
+    int danceTime() const override;
+    void setTimings(int walk, int dance) override;
+    void pauseIdleWatch() override;
+    void resumeIdleWatch() override;
+
     // Mouse buttons of a press on a cell.
     static constexpr int kLeftButton = 1;
     static constexpr int kRightButton = 2;
     static constexpr int kMiddleButton = 4;
 
-    // ---- New game, stones and the queue (game/new_game.cpp) ----
+    // ---- New game, a saved game, stones and the queue (game/new_game.cpp) ----
     void SetNewGame();
     void NewGame();
+    // Plays on from a saved game, with three fresh chickens to come.
+    void restoreSavedGame(const SavedPosition &saved);
     // Ends everything still waiting on the board in play, before a new game
     // or a loaded one replaces it: the walk, the drops still flashing and what
     // was to follow them, the removal of a line or a blast, automatic play's
     // wait for its move, the busy guards held for them, and a clean time with
     // its countdown, banner and held drop (play/board_replacement.cpp).
     void cancelBoardWork();
+    // The one way a board is replaced: the old board's work ends, the game's
+    // flags start afresh and every cell takes its code from `cells`, with no
+    // power and nothing dancing (play/board_replacement.cpp).
+    void replaceBoard(const std::array<int16_t, kCells> &cells);
     void CrtajKamenje();
     bool IsKamen(int cell) const;
     void Napuni3();
@@ -71,6 +90,29 @@ public:
     //      the scan itself in game/line_scan.cpp) ----
     void Proveri();
     void CalcOnBoard();
+
+    // ---- The counters (game/counters.cpp): the only writers of their
+    //      captions, which show the score, the stock and the statistics ----
+    void showScore();
+    void showStock();
+    void showStatistics();
+
+    // ---- Commands of the menus and typed words (game/game_commands.cpp) ----
+    void setLanguage(int16_t n, const QString &windowCaption, std::span<const ItemCaption> items);
+    // Flips a check item of the Options menu; returns whether it is checked now.
+    bool toggleOption(int index);
+    void setSoundEffects(bool on);
+    void showHallOfFame();
+    // Stops the walk's timer before the program ends.
+    void endPlay();
+    // Cheats: each marks the game (`laze`); showCheatMark brings the mark up.
+    void giveCheatStock(int16_t stock);
+    void addDevelopmentPoints(int32_t points);
+    // Empties the cells of one colour, or every cell, stones included, and
+    // lets the next three drop.
+    void clearChickens(int16_t colour, bool everything);
+    void markCheated();
+    void showCheatMark();
 
     // ---- The drop and the end of a game (game/drop.cpp) ----
     // Drops the queue. The flash that follows runs on Timer1's ticks; `then`
@@ -103,6 +145,8 @@ public:
     void Remove(int cell);
     bool StartCleanTime();
     void SuperTimer_Timer();
+    // The countdown and its banner, starting from the top.
+    void showCleanTimeBanner();
 
     // ---- The main window's timers (game/form1.cpp: Timer1; play/timers.cpp: Timer2, TimerBoja,
     //      the re-draw and the bonus; play/demonstration.cpp: TimerShow, Timer4, RestoreGame;
@@ -115,7 +159,13 @@ public:
     void Timer3_Timer();
     void cmdRnd_Click();
     void labPlus_EffectEnd();
+    // The bonus label springs out with `caption`; its effect's end banks the pending points.
+    void showBonus(const QString &caption);
     void RestoreGame();
+    void startDemonstration();
+    // The demonstration's timer on or off, the menu's check left as it is.
+    void toggleDemonstration();
+    void toggleAutoPlay();
 
     // ---- Hover (play/hover.cpp) ----
     void Polje_MouseEnter(int cell);

@@ -67,6 +67,13 @@ inline const QString kSeparator = QStringLiteral("-");
 // The menus by the names the window gives them.
 enum class MenuGroup { Glavni, Game, SaveGame, LoadGame, Options, Internet, Help };
 
+// One item's caption in the language shown.
+struct ItemCaption {
+    MenuGroup group;
+    int index;
+    QString text;
+};
+
 struct Form1Menus {
     std::array<MenuItem, top_menu::Count> mnuGlavni{};
     std::array<MenuItem, game_menu::Count> mnuGame{};

@@ -21,7 +21,7 @@ void Form1::Proveri() {
     if (ghost) {
         const int entry = power::stockIndex(power::Ghost);
         --superStock[entry];
-        Alat[entry].caption = QString::number(superStock[entry]);
+        showStock();
         blastDone = 1;
         movingKind = power::None;
     }
@@ -46,19 +46,15 @@ void Form1::Proveri() {
     if (pendingPoints > 0) {
         Score = saturatingAdd(Score, pendingPoints);
         pendingPoints = 0;
-        labScore.caption = QString::number(Score);
+        showScore();
     }
     if (streak == 0) {
         pendingPoints = saturatingAdd(pendingPoints, points);
-        labPlus.caption = QStringLiteral("+ ") + QString::number(points);
+        showBonus(QStringLiteral("+ ") + QString::number(points));
     } else {
         pendingPoints = saturatingAdd(pendingPoints, (int64_t{streak} + 1) * points);
-        labPlus.caption = QString::number(streak + 1) + QStringLiteral(" x ") + QString::number(points);
+        showBonus(QString::number(streak + 1) + QStringLiteral(" x ") + QString::number(points));
     }
-    // A fresh caption gets the whole of its effect; its end banks the points.
-    labPlus.captionEffect = caption_effect::SpringOut;
-    labPlusEffect->setEnabled(false);
-    labPlusEffect->setEnabled(true);
     if (streak < std::numeric_limits<int16_t>::max())
         ++streak;
 }

@@ -6,6 +6,7 @@
 #include "game/layout.h"
 #include "platform/random_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,8 +63,9 @@ void Form1::SetNewGame() {
 }
 
 void Form1::NewGame() {
-    cancelBoardWork();
-    SetNewGame();
+    std::array<int16_t, kCells> empty;
+    empty.fill(code::Empty);
+    replaceBoard(empty);
 
     RandomSource &random = services().random;
     random.Randomize();
@@ -73,13 +75,8 @@ void Form1::NewGame() {
     gameId = std::trunc(t2 + t * 1000 + r);
 
     for (int cell = 0; cell < kCells; ++cell) {
-        Panel &panel = Polje[cell];
-        panel.geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
-        panel.visible = true;
-        panel.animated = false;
-        panel.clear();
-        board[cell] = code::Empty;
-        superKind[cell] = power::None;
+        Polje[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
+        Polje[cell].visible = true;
     }
 
     random.Randomize();
@@ -92,24 +89,45 @@ void Form1::NewGame() {
     cmdTmp.z = -1;
 
     moveState = move_state::Resting;
-    labScore.caption = QStringLiteral("0");
     Score = 0;
-    for (int i = 0; i < code::Colours; ++i) {
-        placedCount[i] = 0;
-        boardCount[i] = 0;
-        labStat[i].caption = QStringLiteral("0");
-    }
+    std::fill_n(placedCount.begin(), code::Colours, 0);
+    std::fill_n(boardCount.begin(), code::Colours, 0);
     placedTotal = 0;
     onBoard = 0;
-    for (int i = 0; i < power::Kinds; ++i) {
-        superStock[i] = 1;
-        Alat[i].caption = QStringLiteral("1");
-    }
+    std::fill_n(superStock.begin(), power::Kinds, 1);
+    showScore();
+    showStatistics();
+    showStock();
 
     // The first queue drops at once and is never shown: the queue panels keep
     // what they showed until the second queue, the player's first, is revealed.
     stopReveal();
     drawQueue();
+    Prebaci3([this] { Napuni3(); });
+}
+
+void Form1::restoreSavedGame(const SavedPosition &saved) {
+    replaceBoard(saved.cells);
+    gameId = saved.gameId;
+    laze = saved.laze;
+    imgLaze.visible = laze > 0;
+    gameOver = 0;
+    std::copy(saved.stones.begin(), saved.stones.end(), stones.begin());
+    CrtajKamenje();
+
+    services().random.Randomize();
+    moveState = move_state::Resting;
+
+    Score = saved.score;
+    std::copy(saved.placedCount.begin(), saved.placedCount.end(), placedCount.begin());
+    placedTotal = saved.placedTotal;
+    CalcOnBoard();
+    std::copy(saved.superStock.begin(), saved.superStock.end(), superStock.begin());
+    cleanLevel = saved.cleanLevel;
+    showScore();
+    showStock();
+
+    Napuni3();
     Prebaci3([this] { Napuni3(); });
 }
 

@@ -38,6 +38,6 @@ void Form1::CalcOnBoard() {
     for (int colour = 0; colour < code::Colours; ++colour) {
         Panel &panel = picStat[colour];
         panel.moveTo(panel.geometry.left(), layout::kStatTop - layout::kStatRisePerRank * rank[colour]);
-        labStat[colour].caption = QString::number(boardCount[colour]);
     }
+    showStatistics();
 }

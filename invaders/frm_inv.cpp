@@ -4,7 +4,7 @@
 #include "invaders/frm_inv.h"
 
 #include "assets/picture_catalog.h"
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "invaders/inv_texts.h"
 #include "platform/host.h"
 
@@ -48,7 +48,7 @@ Panel designed(const QString &picture, int width, int height, bool animated = fa
 
 } // namespace
 
-frmInv::frmInv(Form1 &main, const Services &services)
+frmInv::frmInv(MainWindow &main, const Services &services)
     : main_(main), services_(services), clientSize_(kWindowColumns * kInvaderSize, kWindowRows * kInvaderSize) {
     designControls();
     createTimers();
@@ -113,7 +113,7 @@ std::vector<const Panel *> frmInv::panels() const {
 }
 
 void frmInv::Form_Load() {
-    main_.TimerShow->setEnabled(false);
+    main_.pauseIdleWatch();
 
     for (int i = 1; i <= kInvaders; ++i) {
         Img[i] = Img[0];
@@ -123,7 +123,7 @@ void frmInv::Form_Load() {
         imgStoj[i] = imgStoj[0];
     }
 
-    const inv_texts::Texts &texts = inv_texts::of(main_.language);
+    const inv_texts::Texts &texts = inv_texts::of(main_.shownLanguage());
     caption = texts.caption;
     levelWord = texts.levelWord;
 
@@ -137,7 +137,7 @@ void frmInv::Form_Load() {
 void frmInv::Form_Unload() {
     for (Timer *timer : {Timer1.get(), Timer2.get(), Timer3.get(), Timer4.get(), Timer5.get()})
         timer->setEnabled(false);
-    main_.TimerShow->setEnabled(true);
+    main_.resumeIdleWatch();
 }
 
 void frmInv::NewGame(int16_t nLevel) {
@@ -185,8 +185,8 @@ void frmInv::Sudar() {
         // window catches up with the ship's last move before it opens.
         if (changed_)
             changed_();
-        services_.host.messageBox(main_.caption, inv_texts::of(main_.language).gameOver, Host::Buttons::Ok,
-                                  Host::Icon::None);
+        services_.host.messageBox(main_.windowCaption(), inv_texts::of(main_.shownLanguage()).gameOver,
+                                  Host::Buttons::Ok, Host::Icon::None);
         gameOverOpen_ = false;
         NewGame(0);
         return;

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class Form1;
+class MainWindow;
 
 // The mini-game's core: a formation of hawks sweeps over the farm and the
 // player's saucer shoots them down one shot at a time. It owns the window's
@@ -38,7 +38,7 @@ public:
     // Every frame delay of the window's strips is a multiple of this.
     static constexpr int kFrameQuantum = 40;
 
-    frmInv(Form1 &main, const Services &services);
+    frmInv(MainWindow &main, const Services &services);
     ~frmInv();
     frmInv(const frmInv &) = delete;
     frmInv &operator=(const frmInv &) = delete;
@@ -103,7 +103,7 @@ private:
     // Ticks and mouse events wait while the game-over message is open.
     bool waiting() const { return gameOverOpen_; }
 
-    Form1 &main_;
+    MainWindow &main_;
     const Services &services_;
     QSize clientSize_;
     std::function<void()> changed_;

@@ -4,7 +4,7 @@
 #include "invaders/frm_inv_view.h"
 
 #include "assets/picture_catalog.h"
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "invaders/frm_inv.h"
 #include "platform/dialog_flags.h"
 
@@ -45,8 +45,8 @@ frmInvView::frmInvView(frmInv &form, QWidget *owner)
     animator_.setFrameChanged([this](const Panel *panel) { update(panel->screenGeometry()); });
 }
 
-void frmInvView::open(Form1 &main, QWidget *owner) {
-    frmInv form(main, main.services());
+void frmInvView::open(MainWindow &main, const Services &services, QWidget *owner) {
+    frmInv form(main, services);
     frmInvView view(form, owner);
     form.setChanged([&view] { view.refresh(); });
     form.Form_Load();

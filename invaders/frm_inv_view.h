@@ -10,7 +10,8 @@
 #include <QDialog>
 #include <QHash>
 
-class Form1;
+class MainWindow;
+struct Services;
 class frmInv;
 
 // The mini-game's window: a fixed client area that paints the core's panels
@@ -24,7 +25,7 @@ public:
 
     // Opens the mini-game modally over the main window and waits until the
     // player closes it; nothing of it stays behind.
-    static void open(Form1 &main, QWidget *owner);
+    static void open(MainWindow &main, const Services &services, QWidget *owner);
 
     // Repaints what the core changed since the last call.
     void refresh();

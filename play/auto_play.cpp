@@ -20,6 +20,8 @@ constexpr int kNewGameDraw = 11;
 // Automatic play: presses random cells as a player would. A move it starts,
 // walk and drop included, belongs to its tick; the ticks that come meanwhile
 // return at once.
+void Form1::toggleAutoPlay() { Timer3->setEnabled(!Timer3->enabled()); }
+
 void Form1::Timer3_Timer() {
     if (busyTimer3)
         return;

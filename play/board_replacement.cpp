@@ -8,6 +8,22 @@
 // running tick holds for itself (a flash finishing, a clean-time tick, the
 // demonstration's tick) are not board work: the tick releases them when it
 // returns.
+void Form1::replaceBoard(const std::array<int16_t, kCells> &cells) {
+    cancelBoardWork();
+    SetNewGame();
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int16_t c = cells[cell];
+        board[cell] = c;
+        superKind[cell] = power::None;
+        Panel &panel = Polje[cell];
+        panel.animated = false;
+        if (isChicken(c))
+            panel.show(pictures::OrgImage(c));
+        else
+            panel.clear();
+    }
+}
+
 void Form1::cancelBoardWork() {
     // The walk stops where it is.
     walking_ = false;

@@ -37,13 +37,17 @@ bool Form1::StartCleanTime() {
         return false;
 
     cleanTime = kTrue;
+    showCleanTimeBanner();
+    playSound(sounds::CleanJingle);
+    return true;
+}
+
+void Form1::showCleanTimeBanner() {
     cleanTicks = 0;
     SuperTimer->setEnabled(true);
     lblSuper.show(pictures::lblSuperIn());
     lblSuper.visible = true;
     lblSuper.animated = true;
-    playSound(sounds::CleanJingle);
-    return true;
 }
 
 void Form1::SuperTimer_Timer() {

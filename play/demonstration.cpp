@@ -27,11 +27,19 @@ void Form1::TimerShow_Timer() {
     ++idleTicks;
     if (idleTicks > kIdleWrapsAbove)
         idleTicks = kIdleWrapsTo;
-    if (idleTicks >= kIdleTicksToShow && showMode == 0) {
-        Timer4->setEnabled(true);
-        showMode = kTrue;
-        mnuOptions[option::Show].checked = true;
-    }
+    if (idleTicks >= kIdleTicksToShow && showMode == 0)
+        startDemonstration();
+}
+
+void Form1::startDemonstration() {
+    Timer4->setEnabled(true);
+    showMode = kTrue;
+    mnuOptions[option::Show].checked = true;
+}
+
+void Form1::toggleDemonstration() {
+    Timer4->setEnabled(!Timer4->enabled());
+    showMode = kTrue;
 }
 
 // The demonstration plays with pictures only; the board stays as it is, so

@@ -101,7 +101,7 @@ void Form1::chooseTarget(int cell) {
     if (power > power::None && power != power::Ghost) {
         const int entry = power::stockIndex(power);
         --superStock[entry];
-        Alat[entry].caption = QString::number(superStock[entry]);
+        showStock();
     }
 
     moveState = move_state::Searching;

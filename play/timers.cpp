@@ -92,12 +92,20 @@ void Form1::cmdRnd_Click() {
     redrawReady = 0;
 }
 
+// A fresh caption gets the whole of its effect.
+void Form1::showBonus(const QString &caption) {
+    labPlus.caption = caption;
+    labPlus.captionEffect = caption_effect::SpringOut;
+    labPlusEffect->setEnabled(false);
+    labPlusEffect->setEnabled(true);
+}
+
 // When the bonus label's effect has run its course its points are banked.
 void Form1::labPlus_EffectEnd() {
     labPlusEffect->setEnabled(false);
     Score = saturatingAdd(Score, pendingPoints);
     pendingPoints = 0;
-    labScore.caption = QString::number(Score);
+    showScore();
     labPlus.caption.clear();
     labPlus.captionEffect = caption_effect::None;
 }

@@ -4,7 +4,8 @@
 #include "windows/frm_about.h"
 
 #include "assets/picture_catalog.h"
-#include "game/form1.h"
+#include "game/main_window.h"
+#include "game/state.h"
 #include "platform/browser.h"
 #include "platform/web_site.h"
 
@@ -18,7 +19,7 @@ constexpr int kStripFrameDelay = 160; // a multiple of the window's frame quantu
 
 } // namespace
 
-frmAbout::frmAbout(const Form1 &main, const Services &services, BuildVersion version)
+frmAbout::frmAbout(const MainWindow &main, const Services &services, BuildVersion version)
     : main_(main), services_(services), version_(version) {
     im.show(pictures::byName(QStringLiteral("About_im")));
     im.geometry = kStripArea;
@@ -42,9 +43,9 @@ QString frmAbout::namePart(int16_t language) {
 
 void frmAbout::Form_Load() {
     background = pictures::byName(QStringLiteral("background"));
-    caption = main_.caption;
+    caption = main_.windowCaption();
     SSCommand1 = web_site::host(services_.settings);
-    const QString name = namePart(main_.language);
+    const QString name = namePart(main_.shownLanguage());
     if (name.isEmpty())
         return;
     Label1 = name + version_.text();

@@ -10,14 +10,14 @@
 #include <QSize>
 #include <QString>
 
-class Form1;
+class MainWindow;
 
 // The About window: the program's name and version, its makers and a button
 // to the web site's home page. Caption and background come from the main
 // window when it opens.
 class frmAbout {
 public:
-    frmAbout(const Form1 &main, const Services &services, BuildVersion version = buildVersion());
+    frmAbout(const MainWindow &main, const Services &services, BuildVersion version = buildVersion());
 
     void Form_Load();
     void SSCommand1_Click();
@@ -38,7 +38,7 @@ public:
     static QString namePart(int16_t language);
 
 private:
-    const Form1 &main_;
+    const MainWindow &main_;
     const Services &services_;
     BuildVersion version_;
 };

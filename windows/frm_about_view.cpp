@@ -3,7 +3,7 @@
 
 #include "windows/frm_about_view.h"
 
-#include "game/form1.h"
+#include "game/main_window.h"
 #include "platform/dialog_flags.h"
 #include "windows/frm_about.h"
 
@@ -35,8 +35,8 @@ frmAboutView::frmAboutView(frmAbout &form, QWidget *owner)
     animator_.sync();
 }
 
-void frmAboutView::open(const Form1 &main, QWidget *owner) {
-    frmAbout form(main, main.services());
+void frmAboutView::open(const MainWindow &main, const Services &services, QWidget *owner) {
+    frmAbout form(main, services);
     form.Form_Load();
     frmAboutView view(form, owner);
     view.exec();

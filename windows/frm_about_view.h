@@ -9,7 +9,8 @@
 
 #include <QDialog>
 
-class Form1;
+class MainWindow;
+struct Services;
 class frmAbout;
 class QPushButton;
 
@@ -21,7 +22,7 @@ public:
     explicit frmAboutView(frmAbout &form, QWidget *owner = nullptr);
 
     // Opens the About window modally over the main window and waits until it closes.
-    static void open(const Form1 &main, QWidget *owner);
+    static void open(const MainWindow &main, const Services &services, QWidget *owner);
 
     QPushButton *homeButton() const { return button_; }
 

@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "assets/picture_catalog.h"
 #include "commands/help_window.h"
-#include "support/game_fixture.h"
+#include "support/fake_main_window.h"
+#include "support/fake_services.h"
+
+#include <gtest/gtest.h>
 
 #include <QStringList>
 
@@ -120,18 +124,15 @@ const char kSerbianText[] = "Poredjaj pet ili vise pilica iste boje\r\n"
                             "CLEAR1, CLEAR2, CLEAR3, CLEAR4\r\n"
                             "CLEAR5, CLEAR6, CLEAR7, CLEAR8\r\n";
 
-class HelpWindowTest : public GameFixture {
+class HelpWindowTest : public ::testing::Test, protected FakeServices {
 protected:
     void open(int16_t language = lang::English) {
-        load();
-        form->language = language;
-        help = std::make_unique<FrmHelp>(services, *form);
+        main.language = language;
+        help = std::make_unique<FrmHelp>(services, main);
         help->Form_Load();
     }
-    void TearDown() override {
-        help.reset();
-        GameFixture::TearDown();
-    }
+    void TearDown() override { help.reset(); }
+    FakeMainWindow main;
     int animatedCount() const {
         int count = 0;
         for (const Panel &picture : help->im)
@@ -156,7 +157,7 @@ TEST_F(HelpWindowTest, TextsFollowTheLanguageTheWindowOpensIn) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        restart();
+        help.reset();
         open(c.language);
         // Compared line by line first, so a failure names the line.
         const QStringList expected = QString::fromLatin1(c.text).split("\r\n");

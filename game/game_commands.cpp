@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/form1.h"
+
+#include "game/saturating.h"
+
+#include <algorithm>
+
+void Form1::setLanguage(int16_t n, const QString &windowCaption, std::span<const ItemCaption> items) {
+    language = n;
+    if (n != lang::English && n != lang::Serbian)
+        return;
+    picNaslov0.visible = n == lang::English;
+    picNaslov1.visible = n == lang::Serbian;
+    caption = windowCaption;
+    for (const ItemCaption &row : items)
+        item(row.group, row.index).caption = row.text;
+}
+
+bool Form1::toggleOption(int index) {
+    MenuItem &option = mnuOptions[index];
+    option.checked = !option.checked;
+    return option.checked;
+}
+
+void Form1::setSoundEffects(bool on) { soundOn = on ? kTrue : 0; }
+
+void Form1::showHallOfFame() {
+    hofEntryMode = 0;
+    if (hallOfFame_)
+        hallOfFame_->ShowHall();
+}
+
+void Form1::endPlay() { Timer1->setEnabled(false); }
+
+void Form1::giveCheatStock(int16_t stock) {
+    markCheated();
+    std::fill_n(superStock.begin(), power::Kinds, stock);
+    showStock();
+}
+
+void Form1::addDevelopmentPoints(int32_t points) {
+    Score = saturatingAdd(Score, points);
+    cleanTicks = 0;
+    showScore();
+}
+
+void Form1::clearChickens(int16_t colour, bool everything) {
+    markCheated();
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (!everything && board[cell] != colour)
+            continue;
+        board[cell] = code::Empty;
+        superKind[cell] = power::None;
+        Polje[cell].animated = false;
+        Polje[cell].clear();
+    }
+    Prebaci3([this] { Napuni3(); });
+}
+
+void Form1::markCheated() { laze = 1; }
+
+void Form1::showCheatMark() {
+    if (laze > 0)
+        imgLaze.visible = true;
+}

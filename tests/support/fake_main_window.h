@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/main_window.h"
+#include "game/state.h"
+#include "platform/game_settings.h"
+
+// The main window as a secondary window sees it, set by the test: no game is
+// loaded behind it.
+class FakeMainWindow : public MainWindow {
+public:
+    int16_t shownLanguage() const override { return language; }
+    QString windowCaption() const override { return caption; }
+    int walkSpeed() const override { return walk; }
+    int danceTime() const override { return dance; }
+    void setTimings(int walkSpeed, int danceTime) override {
+        walk = walkSpeed;
+        dance = danceTime;
+    }
+    void pauseIdleWatch() override { idleWatchPaused = true; }
+    void resumeIdleWatch() override { idleWatchPaused = false; }
+
+    int16_t language = lang::English;
+    QString caption = QStringLiteral("Zandrel Redid");
+    int walk = game_settings::kWalkSpeed.defaultValue;
+    int dance = game_settings::kDanceTime.defaultValue;
+    bool idleWatchPaused = false;
+};
