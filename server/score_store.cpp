@@ -141,6 +141,11 @@ std::optional<QList<ListedScore>> ScoreStore::best(int count) {
     return retriedOnce([&] { return readBest(count); });
 }
 
+void ScoreStore::checkpoint() {
+    if (connection_.ready())
+        QSqlQuery(connection_.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
 std::optional<QList<ListedScore>> ScoreStore::readBest(int count) {
     if (!connection_.ready())
         return std::nullopt;

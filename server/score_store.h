@@ -47,6 +47,9 @@ public:
 
     // The best results, best first; an equal score lists the earlier first.
     std::optional<QList<ListedScore>> best(int count);
+    // SQLite: copies what the log holds into the database file as far as no
+    // reader still needs it, without waiting for the writer.
+    void checkpoint();
 
 private:
     template <typename Attempt> auto retriedOnce(Attempt attempt) -> decltype(attempt());

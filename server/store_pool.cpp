@@ -19,6 +19,12 @@ namespace {
 // of a PostgreSQL pool share a burst.
 constexpr std::size_t LargestGroup = 256;
 
+// How often SQLite's log is copied into the database file while results
+// come in, beside the writer: when the writer's own copy falls due (every
+// thousand pages, right after a commit, where only it can start the log
+// afresh) little is left to copy and sync, so the next group waits less.
+constexpr std::chrono::milliseconds CheckpointInterval{250};
+
 struct Job {
     ScoreStore::Entry entry;
     StorePool::SubmitDone done;
@@ -38,6 +44,7 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
+        wakeCheckpointer_.notify_all();
         // Each worker finishes the queue before it returns; without workers
         // nothing would.
         threads_.clear();
@@ -55,6 +62,9 @@ public:
         bool ok = true;
         for (int i = 0; i < count; ++i)
             ok = startWriter(ok ? problem : nullptr, ok ? tooNew : nullptr) && ok;
+        if (options_.store.address.kind == DatabaseAddress::Kind::SQLite)
+            threads_.push_back(
+                std::make_unique<StoreThread>(options_.store, [this](ScoreStore &store) { checkpoints(store); }));
         return pages_.start(options_.store, ok ? problem : nullptr, ok ? tooNew : nullptr) && ok;
     }
 
@@ -101,14 +111,33 @@ private:
             });
             if (listedChanged)
                 pages_.invalidate();
+            {
+                std::lock_guard counting(mutex_);
+                ++groups_;
+            }
             for (std::size_t i = 0; i < group.size(); ++i)
                 group[i].done(results[qsizetype(i)]);
+        }
+    }
+
+    void checkpoints(ScoreStore &store) {
+        std::unique_lock lock(mutex_);
+        unsigned long long copied = groups_;
+        while (!wakeCheckpointer_.wait_for(lock, CheckpointInterval, [this] { return stopping_; })) {
+            if (groups_ == copied)
+                continue;
+            copied = groups_;
+            lock.unlock();
+            store.checkpoint();
+            lock.lock();
         }
     }
 
     Options options_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable wakeCheckpointer_;
+    unsigned long long groups_ = 0; // committed or not
     std::deque<Job> queue_;
     bool stopping_ = false;
     PageReader pages_;
