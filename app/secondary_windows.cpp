@@ -8,15 +8,15 @@
 #include "commands/speed_window.h"
 #include "commands/speed_window_view.h"
 #include "game/form1.h"
-#include "invaders/frm_inv_view.h"
+#include "invaders/invaders_window_view.h"
 #include "platform/qt_host.h"
 #include "scores/high_score_view.h"
 #include "scores/high_score_window.h"
 #include "scores/info_view.h"
 #include "scores/info_window.h"
 #include "scores/local_hall_of_fame.h"
-#include "windows/frm_about_view.h"
-#include "windows/frm_gang_view.h"
+#include "windows/about_window_view.h"
+#include "windows/greeting_window_view.h"
 
 #include <QApplication>
 

@@ -3,8 +3,8 @@
 
 #include "answering_host.h"
 #include "app/game_program.h"
-#include "invaders/frm_inv.h"
-#include "invaders/frm_inv_view.h"
+#include "invaders/invaders_window.h"
+#include "invaders/invaders_window_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

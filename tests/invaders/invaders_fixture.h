@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "invaders/frm_inv.h"
+#include "invaders/invaders_window.h"
 #include "support/game_fixture.h"
 
 #include <memory>

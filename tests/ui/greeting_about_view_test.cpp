@@ -3,10 +3,10 @@
 
 #include "game/sounds.h"
 #include "support/game_fixture.h"
-#include "windows/frm_about.h"
-#include "windows/frm_about_view.h"
-#include "windows/frm_gang.h"
-#include "windows/frm_gang_view.h"
+#include "windows/about_window.h"
+#include "windows/about_window_view.h"
+#include "windows/greeting_window.h"
+#include "windows/greeting_window_view.h"
 
 #include <QPushButton>
 #include <QTest>

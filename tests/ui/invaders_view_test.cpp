@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "invaders/frm_inv.h"
-#include "invaders/frm_inv_view.h"
+#include "invaders/invaders_window.h"
+#include "invaders/invaders_window_view.h"
 #include "support/game_fixture.h"
 
 #include <QScreen>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "invaders/frm_inv_view.h"
+#include "invaders/invaders_window_view.h"
 
 #include "assets/picture_catalog.h"
 #include "game/main_window.h"
-#include "invaders/frm_inv.h"
+#include "invaders/invaders_window.h"
 #include "platform/dialog_flags.h"
 
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/frm_about_view.h"
+#include "windows/about_window_view.h"
 
 #include "game/main_window.h"
 #include "platform/dialog_flags.h"
-#include "windows/frm_about.h"
+#include "windows/about_window.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "game/sounds.h"
 #include "support/fake_services.h"
 #include "support/printers.h"
-#include "windows/frm_gang.h"
+#include "windows/greeting_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "invaders/frm_inv.h"
+#include "invaders/invaders_window.h"
 
 namespace {
 

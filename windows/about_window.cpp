@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/frm_about.h"
+#include "windows/about_window.h"
 
 #include "assets/picture_catalog.h"
 #include "game/main_window.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/frm_gang.h"
+#include "windows/greeting_window.h"
 
 #include "assets/picture_catalog.h"
 #include "game/sounds.h"

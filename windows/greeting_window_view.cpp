@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/frm_gang_view.h"
+#include "windows/greeting_window_view.h"
 
 #include "platform/dialog_flags.h"
-#include "windows/frm_gang.h"
+#include "windows/greeting_window.h"
 
 #include <QKeyEvent>
 #include <QPainter>

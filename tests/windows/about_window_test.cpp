@@ -4,7 +4,7 @@
 #include "platform/web_site.h"
 #include "support/fake_main_window.h"
 #include "support/fake_services.h"
-#include "windows/frm_about.h"
+#include "windows/about_window.h"
 
 #include <gtest/gtest.h>
 
