@@ -15,6 +15,8 @@
 #include "scores/info_view.h"
 #include "scores/info_window.h"
 #include "scores/local_hall_of_fame.h"
+#include "scores/score_list_address.h"
+#include "scores/score_list_address_view.h"
 #include "windows/about_window_view.h"
 #include "windows/greeting_window_view.h"
 
@@ -51,6 +53,13 @@ void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) 
         // Over the high-score window that published, when it is open.
         QWidget *modal = QApplication::activeModalWidget();
         InfoView view(info, modal ? modal : owner);
+        view.exec();
+    });
+    host.registerWindow(Host::Window::ScoreListAddress, [&form](QWidget *owner) {
+        ScoreListAddress dialog(form.services().settings, form.language);
+        // Over the high-score window that wants to send, when it is open.
+        QWidget *modal = QApplication::activeModalWidget();
+        ScoreListAddressView view(dialog, modal ? modal : owner);
         view.exec();
     });
 }

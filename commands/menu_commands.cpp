@@ -80,6 +80,9 @@ void MainCommands::mnuOptions_Click(int index) {
     case option::Footprints:
         writeOption(game_settings::kFootprints, form_.toggleOption(index));
         break;
+    case option::ScoreListAddress:
+        form_.services().host.showModal(Host::Window::ScoreListAddress);
+        break;
     case option::Show:
         // Ending the demonstration redraws the board and restarts the idle watch's count.
         if (form_.mnuOptions[index].checked)
@@ -101,6 +104,9 @@ void MainCommands::writeOption(const QString &key, bool value) {
 void MainCommands::mnuInternet_Click(int index) {
     const SettingsStore &settings = form_.services().settings;
     Browser &browser = form_.services().browser;
+    const bool page = index == internet_menu::HighscorePage || index == internet_menu::HomePage;
+    if (!page || !web_site::askWhileUnset(settings, form_.services().host))
+        return;
     if (index == internet_menu::HighscorePage)
         browser.open(web_site::page(settings, window_texts::kHighscorePagePath.in(form_.language)));
     else if (index == internet_menu::HomePage)

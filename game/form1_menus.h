@@ -39,7 +39,8 @@ constexpr int SoundEffects = 1;
 constexpr int Separator = 2;
 constexpr int Footprints = 3;
 constexpr int Show = 4; // the demonstration
-constexpr int Count = 5;
+constexpr int ScoreListAddress = 5;
+constexpr int Count = 6;
 } // namespace option
 
 // The Internet menu (`mnuInternet`).

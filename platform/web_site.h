@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class Host;
 class SettingsStore;
 
 // Where the game's web site lives. Players and clubs that run their own score
@@ -25,5 +26,14 @@ QString base(const SettingsStore &store);
 QString page(const SettingsStore &store, const QString &path);
 // The host name, as the connecting captions show it.
 QString host(const SettingsStore &store);
+
+// A typed or stored address as the game keeps it: trimmed, without a slash
+// at the end; empty when it is no http(s) address with a host.
+QString normalised(const QString &text);
+// Whether the address is still the placeholder nobody answers at.
+bool isPlaceholder(const SettingsStore &store);
+// Before the game goes to the web: while the address is the placeholder, the
+// player is asked for it first. True once a real address is set.
+bool askWhileUnset(const SettingsStore &store, Host &host);
 
 } // namespace web_site

@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/web_site.h"
 #include "scores/high_score_texts.h"
 
 #include <QTextBoundaryFinder>
@@ -153,6 +154,8 @@ void frmHighScore::cmdSend_Click() {
         Text1.visible = false;
         showRows(HallTable::of(game_));
     }
+    if (!web_site::askWhileUnset(services_.settings, services_.host))
+        return;
     publication.SendHS();
 }
 

@@ -108,6 +108,7 @@ TEST_F(MenuCommandsTest, ExitStopsTheWalkClockAndEndsTheProgram) {
 }
 
 TEST_F(MenuCommandsTest, WebPagesOpenUnderTheSitesAddressInTheCurrentLanguage) {
+    settings.values.insert("Settings/WebSite", "http://scores.example.net");
     commands->mnuInternet_Click(internet_menu::HighscorePage);
     commands->mnuInternet_Click(internet_menu::HomePage);
     commands->SetLanguage(lang::Serbian);
@@ -116,9 +117,27 @@ TEST_F(MenuCommandsTest, WebPagesOpenUnderTheSitesAddressInTheCurrentLanguage) {
     commands->mnuInternet_Click(internet_menu::HomePage);
     commands->mnuInternet_Click(internet_menu::PublishHighscore);
     EXPECT_EQ(browser.opened,
-              (std::vector<QString>{"http://zandrel.example.com/zandrel/highscores.asp", "http://zandrel.example.com",
+              (std::vector<QString>{"http://scores.example.net/zandrel/highscores.asp", "http://scores.example.net",
                                     "https://scores.example.org/club/mirbek/highscores.asp",
                                     "https://scores.example.org/club"}));
+    EXPECT_TRUE(host.windows.empty()) << "with an address set nobody is asked for it";
+}
+
+// While the address is the placeholder, the player is asked for it first; a
+// page opens only once an address is given.
+TEST_F(MenuCommandsTest, WebPagesAskForTheScoreListAddressWhileItIsThePlaceholder) {
+    commands->mnuInternet_Click(internet_menu::HomePage);
+    EXPECT_EQ(host.windows, std::vector<Host::Window>{Host::Window::ScoreListAddress});
+    EXPECT_TRUE(browser.opened.empty()) << "the dialog was left without an address";
+
+    host.onShowModal = [this](Host::Window) {
+        settings.values.insert("Settings/WebSite", "https://club.example.net/");
+    };
+    commands->mnuInternet_Click(internet_menu::HighscorePage);
+    EXPECT_EQ(browser.opened, std::vector<QString>{"https://club.example.net/zandrel/highscores.asp"});
+
+    commands->mnuOptions_Click(option::ScoreListAddress);
+    EXPECT_EQ(host.windows.size(), 3u) << "the Options item always opens it";
 }
 
 TEST_F(MenuCommandsTest, IndexesNamingNoCommandDoNothing) {

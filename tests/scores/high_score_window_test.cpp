@@ -159,4 +159,22 @@ TEST_F(HighScoreWindowTest, TheReplyBoxKeysWorkOnlyInDevelopmentMode) {
     EXPECT_FALSE(w->Text2.visible);
 }
 
+// While the address is the placeholder, Send asks for it first and goes on
+// only once one is given.
+TEST_F(HighScoreWindowTest, SendAsksForTheScoreListAddressWhileItIsThePlaceholder) {
+    settings.values.remove("Settings/WebSite");
+    const auto w = openWindow();
+    w->cmdSend_Click();
+    EXPECT_EQ(host.windows.back(), Host::Window::ScoreListAddress);
+    EXPECT_TRUE(web.requests.empty()) << "no request to the placeholder";
+    EXPECT_FALSE(w->publication.sending);
+
+    host.onShowModal = [this](Host::Window) { settings.values.insert("Settings/WebSite", "https://club.example.net"); };
+    w->cmdSend_Click();
+    ASSERT_EQ(web.requests.size(), 1u);
+    EXPECT_TRUE(web.requests[0].address.startsWith(QStringLiteral("https://club.example.net/")))
+        << web.requests[0].address.toStdString();
+    w->Form_Unload();
+}
+
 } // namespace
