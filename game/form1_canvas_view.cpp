@@ -3,6 +3,8 @@
 
 #include "game/form1_canvas_view.h"
 
+#include "game/board_accessible.h"
+#include "game/board_cursor.h"
 #include "game/form1.h"
 #include "game/layout.h"
 #include "platform/caption_font.h"
@@ -13,6 +15,10 @@
 #include <algorithm>
 
 namespace {
+
+// The bands beside the board when the window's shape differs from it: the
+// dark green of the grass's shade.
+const QColor kBandColour(0x24, 0x3a, 0x1c);
 
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
@@ -30,22 +36,46 @@ int buttonCode(Qt::MouseButton button) {
 } // namespace
 
 Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
-    : QWidget(parent), form_(form), panels_(form.panels()), animator_(clock, panels_) {
-    setFixedSize(layout::kClientArea);
+    : QWidget(parent), form_(form), panels_(form.panels()), animator_(clock, panels_),
+      cursor_(new BoardCursor(
+          form, *this,
+          [this](QRect area) {
+              updateBoard(area);
+              if (cursor_->shown() && area == cursor_->frameArea())
+                  BoardAccessible::announceCell(this, cursor_->cell());
+          },
+          [this] { refresh(); })),
+      mark_(form, [this](QRect area) { updateBoard(area); }) {
+    setMinimumSize(layout::kClientArea / 4);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    animator_.setFrameChanged([this](const Panel *panel) { update(panel->screenGeometry()); });
+    animator_.setFrameChanged([this](const Panel *panel) { updateBoard(panel->screenGeometry()); });
     bonusPop_.setStartValue(1.6);
     bonusPop_.setEndValue(1.0);
     bonusPop_.setDuration(450);
     bonusPop_.setEasingCurve(QEasingCurve::OutBack);
-    connect(&bonusPop_, &QVariantAnimation::valueChanged, this, [this] { update(bonusArea()); });
+    connect(&bonusPop_, &QVariantAnimation::valueChanged, this, [this] { updateBoard(bonusArea()); });
 }
+
+QSize Form1Canvas::sizeHint() const { return layout::kClientArea; }
+
+void Form1Canvas::resizeEvent(QResizeEvent *) {
+    const BoardScale scale(size(), devicePixelRatioF());
+    // The art is rendered again for the new size; the old renderings go.
+    if (scale.factor() != scale_.factor())
+        renderer_ = StripRenderer();
+    scale_ = scale;
+}
+
+qreal Form1Canvas::pictureRatio() const { return devicePixelRatioF() * scale_.factor(); }
+
+void Form1Canvas::updateBoard(const QRect &area) { update(scale_.toWidget(area)); }
 
 QRect Form1Canvas::bonusArea() const {
     // Room for the caption at its largest, inside the window.
     const QRect label = form_.labPlus.screenGeometry();
-    return label.adjusted(-label.width(), -label.height(), label.width(), label.height()) & rect();
+    return label.adjusted(-label.width(), -label.height(), label.width(), label.height()) &
+           QRect(QPoint(0, 0), layout::kClientArea);
 }
 
 Form1Canvas::Look Form1Canvas::lookOf(const Panel *panel) const {
@@ -55,14 +85,15 @@ Form1Canvas::Look Form1Canvas::lookOf(const Panel *panel) const {
 
 void Form1Canvas::refresh() {
     animator_.sync();
+    mark_.sync();
     for (const Panel *panel : panels_) {
         const Look now = lookOf(panel);
         const auto it = painted_.constFind(panel);
         if (it != painted_.constEnd() && *it == now)
             continue;
         if (it != painted_.constEnd())
-            update(it->geometry);
-        update(now.geometry);
+            updateBoard(it->geometry);
+        updateBoard(now.geometry);
         painted_.insert(panel, now);
         if (panel == &form_.labPlus && now.captionEffect != caption_effect::None && !now.caption.isEmpty()) {
             bonusPop_.stop();
@@ -74,17 +105,25 @@ void Form1Canvas::refresh() {
 void Form1Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    const qreal ratio = devicePixelRatioF();
+    // The bands the board's shape leaves over.
+    const QRegion bands = QRegion(rect()) - scale_.boardArea();
+    for (const QRect &band : bands)
+        painter.fillRect(band, kBandColour);
+    painter.setTransform(scale_.transform());
+    const QRect dirty = scale_.toBoard(event->rect());
+    const qreal ratio = pictureRatio();
     const QPixmap background = renderer_.strip(pictures::byName(QStringLiteral("background")), ratio);
     if (background.isNull())
-        painter.fillRect(rect(), QColor(0x6d, 0x9b, 0x4a));
+        painter.fillRect(QRect(QPoint(0, 0), layout::kClientArea), QColor(0x6d, 0x9b, 0x4a));
     else
         painter.drawPixmap(0, 0, background);
     painter.drawPixmap(0, 0, renderer_.strip(pictures::byName(QStringLiteral("boards")), ratio));
+    mark_.paint(painter);
     for (const Panel *panel : panels_) {
-        if (event->region().intersects(panel == &form_.labPlus ? bonusArea() : panel->screenGeometry()))
+        if (dirty.intersects(panel == &form_.labPlus ? bonusArea() : panel->screenGeometry()))
             paintPanel(painter, panel);
     }
+    cursor_->paint(painter);
 }
 
 void Form1Canvas::paintPanel(QPainter &painter, const Panel *panel) {
@@ -95,11 +134,11 @@ void Form1Canvas::paintPanel(QPainter &painter, const Panel *panel) {
     }
     const QRect area = panel->screenGeometry();
     if (!panel->picture.isNull()) {
-        const QPixmap frame = renderer_.frame(panel->picture, animator_.frameOf(panel), devicePixelRatioF());
+        const QPixmap frame = renderer_.frame(panel->picture, animator_.frameOf(panel), pictureRatio());
         const QSize size = panel->picture.frameSize();
         const QPoint topLeft =
             area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
-        painter.drawPixmap(topLeft, frame);
+        painter.drawPixmap(scale_.snapped(topLeft), frame);
     }
     if (!panel->caption.isEmpty())
         paintCaption(painter, panel, area);
@@ -158,7 +197,7 @@ bool Form1Canvas::onRedrawButton(QPoint pos) const {
 }
 
 void Form1Canvas::mousePressEvent(QMouseEvent *event) {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = scale_.toBoard(event->position());
     const int cell = cellAt(pos);
     const int button = buttonCode(event->button());
     if (cell >= 0 && button != 0)
@@ -171,14 +210,14 @@ void Form1Canvas::mousePressEvent(QMouseEvent *event) {
 
 void Form1Canvas::mouseReleaseEvent(QMouseEvent *event) {
     // A button clicks when the press and the release both fall on it.
-    if (redrawPressed_ && event->button() == Qt::LeftButton && onRedrawButton(event->position().toPoint()))
+    if (redrawPressed_ && event->button() == Qt::LeftButton && onRedrawButton(scale_.toBoard(event->position())))
         form_.cmdRnd_Click();
     redrawPressed_ = false;
     refresh();
 }
 
 void Form1Canvas::mouseMoveEvent(QMouseEvent *event) {
-    hover(event->position().toPoint());
+    hover(scale_.toBoard(event->position()));
     refresh();
 }
 

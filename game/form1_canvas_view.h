@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/board_scale.h"
+#include "game/selection_mark.h"
 #include "platform/frame_animator.h"
 #include "platform/strip_renderer.h"
 
@@ -12,9 +14,12 @@
 
 class Form1;
 class Clock;
+class BoardCursor;
 
 // The client area of the main window: paints the board and every panel of the
-// core's display model, and turns mouse events into the core's calls.
+// core's display model, and turns mouse events into the core's calls. The
+// board keeps its shape at any size of the window; positions below are the
+// board's own pixels, 640 x 500 whatever the scale.
 class Form1Canvas : public QWidget {
     Q_OBJECT
 public:
@@ -22,10 +27,15 @@ public:
 
     // Repaints what the core changed since the last call.
     void refresh();
-    // Which board cell lies under a point of the client area; -1 for none.
+    QSize sizeHint() const override;
+    const BoardScale &scale() const { return scale_; }
+    // Which board cell lies under a point of the board; -1 for none.
     int cellAt(QPoint pos) const;
     // Whether a control (a cell, a label, a picture) lies under the point.
     bool onControl(QPoint pos) const;
+    const Form1 &form() const { return form_; }
+    const BoardCursor &cursor() const { return *cursor_; }
+    const SelectionMark &selectionMark() const { return mark_; }
 
 signals:
     // A left click on the window's own surface, outside every control.
@@ -33,6 +43,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -57,13 +68,20 @@ private:
     bool onRedrawButton(QPoint pos) const;
 
     QRect bonusArea() const;
+    // Device pixels per board pixel, which the art is rendered at.
+    qreal pictureRatio() const;
+    // Repaints the widget's pixels over a board area.
+    void updateBoard(const QRect &area);
 
     Form1 &form_;
     std::vector<const Panel *> panels_;
     QVariantAnimation bonusPop_; // a new bonus caption springs out and settles
     FrameAnimator animator_;
     StripRenderer renderer_;
+    BoardScale scale_;
     QHash<const Panel *, Look> painted_;
+    BoardCursor *cursor_; // owned by the canvas
+    SelectionMark mark_;
     int hoverCell_ = -1;
     int hoverStock_ = -1;
     int hoverRedraw_ = -1; // 0 while the pointer is over the re-draw button

@@ -3,17 +3,19 @@
 
 #include "game/form1_view.h"
 
+#include "game/board_accessible.h"
 #include "game/form1.h"
 #include "game/form1_canvas_view.h"
+#include "game/layout.h"
 #include "platform/strip_renderer.h"
 
 #include <QCoreApplication>
 #include <QIcon>
-#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 
 Form1View::Form1View(Form1 &form, Clock &clock) : form_(form), canvas_(new Form1Canvas(form, clock, this)) {
+    BoardAccessible::install();
     setCentralWidget(canvas_);
     // The board holds the keyboard focus (the hidden cmdTmp of the design):
     // the menu bar hands it back there after its keyboard navigation, rather
@@ -23,10 +25,6 @@ Form1View::Form1View(Form1 &form, Clock &clock) : form_(form), canvas_(new Form1
     // The Joker, in all its colours, stands for the game on the desktop.
     StripRenderer renderer;
     setWindowIcon(QIcon(renderer.strip(pictures::OrgImage(code::Joker), 4)));
-    // The window takes exactly the size of its contents and cannot be resized or maximised.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     refresh();
 }
 
@@ -36,15 +34,25 @@ void Form1View::refresh() {
     canvas_->refresh();
 }
 
-// Centred once, when it first appears; later show events (a restore from
-// the taskbar, say) leave it where the player put it.
+// Sized and centred once, when it first appears; later show events (a
+// restore from the taskbar, say) leave it as the player put it.
 void Form1View::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen *screen = this->screen())
+    if (const QScreen *screen = this->screen()) {
+        resize(openingSize(screen->availableGeometry().size()));
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+}
+
+QSize Form1View::openingSize(QSize available) const {
+    const QSize chrome = size() - canvas_->size();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = available - chrome - frame;
+    const QSize board = layout::kClientArea.scaled(room, Qt::KeepAspectRatio).boundedTo(layout::kClientArea);
+    return board + chrome;
 }
 
 void Form1View::closeEvent(QCloseEvent *event) {

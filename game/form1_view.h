@@ -9,8 +9,8 @@ class Form1;
 class Form1Canvas;
 class Clock;
 
-// The main window: fixed size, centred, its client area exactly the board's
-// 640 x 500 pixels.
+// The main window, centred, its client area the board's 640 x 500 pixels when
+// it opens; the player may resize or maximise it, and the board scales.
 class Form1View : public QMainWindow {
     Q_OBJECT
 public:
@@ -19,6 +19,9 @@ public:
     Form1Canvas *canvas() const { return canvas_; }
     // Brings the window in line with the core after the core changed it.
     void refresh();
+    // The window's size when it opens on a screen with `available` free
+    // pixels: the board at its own 640 x 500 pixels, or the largest that fits.
+    QSize openingSize(QSize available) const;
 
 protected:
     void showEvent(QShowEvent *event) override;

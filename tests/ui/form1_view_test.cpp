@@ -28,10 +28,11 @@ protected:
     std::unique_ptr<Form1View> view;
 };
 
-TEST_F(Form1ViewTest, TheClientAreaIsExactly640By500AndFixed) {
+TEST_F(Form1ViewTest, TheClientAreaOpensAt640By500AndTheWindowResizes) {
     EXPECT_EQ(view->canvas()->size(), QSize(640, 500));
     EXPECT_EQ(view->canvas()->mapTo(view.get(), QPoint(0, 0)).x(), 0);
-    EXPECT_EQ(view->minimumSize(), view->maximumSize()) << "the window cannot be resized";
+    EXPECT_NE(view->minimumSize(), view->maximumSize()) << "the window can be resized";
+    EXPECT_TRUE(view->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(view->windowTitle(), "Zandrel Redid");
 }
 

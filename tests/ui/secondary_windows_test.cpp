@@ -53,10 +53,12 @@ TEST_F(SecondaryWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
     EXPECT_EQ(openAndClose(Host::Window::Speed), "  Animation Speed");
     EXPECT_EQ(openAndClose(Host::Window::HighScore), "  High Scores");
     EXPECT_EQ(openAndClose(Host::Window::Info), "   Info");
+    EXPECT_EQ(openAndClose(Host::Window::ScoreListAddress), "Score list address");
     form->language = lang::Serbian;
     EXPECT_EQ(openAndClose(Host::Window::Help), "  Uputstvo");
     EXPECT_EQ(openAndClose(Host::Window::Speed), "  Brzina prikazivanja");
     EXPECT_EQ(openAndClose(Host::Window::HighScore), "  Najbolji Rezultati");
+    EXPECT_EQ(openAndClose(Host::Window::ScoreListAddress), "Adresa liste rezultata");
 }
 
 TEST_F(SecondaryWindowsTest, TheSpeedWindowStoresItsValuesWhenItsCloseBoxClosesIt) {

@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/board_accessible.h"
+
+#include "game/board_cursor.h"
+#include "game/form1.h"
+#include "game/form1_canvas_view.h"
+#include "game/layout.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The texts a screen reader speaks, English and Serbian side by side
+// (index: `language`).
+struct Texts {
+    std::array<const char *, code::Colours> colours;
+    const char *joker;
+    const char *chicken; // after a colour
+    const char *empty;
+    const char *stone;
+    std::array<const char *, power::Kinds> powers;
+    const char *selected;
+    const char *cell; // row, column, what stands there
+    const char *queue;
+    const char *score;
+    const char *bonus;
+    const char *stock; // the power's name
+    const char *statistics;
+    const char *countdown;
+    const char *redraw;
+};
+
+// clang-format off
+constexpr Texts kTexts[] = {
+    {{"red", "blue", "green", "yellow", "purple", "orange", "turquoise", "pink", "white"}, "joker", " chicken",
+     "empty", "stone", {"Pilot", "Ghost", "Boxer"}, "selected", "row %1, column %2: %3", "Next three",
+     "Score", "Bonus", "%1 stock", "Statistics %1", "Clean time left", "Re-draw the next three"},
+    {{"crveno", "plavo", "zeleno", "zuto", "ljubicasto", "narandzasto", "tirkizno", "roze", "belo"}, "dzoker", " pile",
+     "prazno", "kamen", {"Pilot", "Duh", "Bokser"}, "izabrano", "red %1, kolona %2: %3", "Sledeca tri",
+     "Rezultat", "Bonus", "Zaliha: %1", "Statistika %1", "Preostalo vreme ciscenja", "Ponovo izvuci sledeca tri"},
+};
+// clang-format on
+
+const Texts &textsOf(const Form1 &form) { return kTexts[form.language == lang::Serbian ? 1 : 0]; }
+
+QString chickenName(const Texts &t, int16_t colour) {
+    if (colour == code::Joker)
+        return QString::fromLatin1(t.joker);
+    if (colour < 0 || colour >= code::Colours)
+        return QString::fromLatin1(t.empty);
+    return QString::fromLatin1(t.colours[colour]) + QString::fromLatin1(t.chicken);
+}
+
+// What stands in a cell: a chicken with its power and whether it is
+// selected, a stone, or nothing.
+QString cellContent(const Form1 &form, int cell) {
+    const Texts &t = textsOf(form);
+    const int16_t code = form.board[cell];
+    if (form.IsKamen(cell))
+        return QString::fromLatin1(t.stone);
+    if (!isChicken(code))
+        return QString::fromLatin1(t.empty);
+    QString text = chickenName(t, code);
+    if (form.superKind[cell] != power::None)
+        text += QStringLiteral(", ") + QString::fromLatin1(t.powers[power::stockIndex(form.superKind[cell])]);
+    if (form.moveState == move_state::Selected && form.selected == cell)
+        text += QStringLiteral(", ") + QString::fromLatin1(t.selected);
+    return text;
+}
+
+QString queueContent(const Form1 &form) {
+    QStringList names;
+    for (int i = 0; i < kQueue; ++i) {
+        if (form.NextP[i].visible)
+            names << chickenName(textsOf(form), form.nextColours[i]);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// One thing painted on the board: its place, role, name and value, read
+// from the core whenever asked.
+class BoardItemAccessible : public QAccessibleInterface {
+public:
+    using Describe = std::function<QString(QAccessible::Text)>;
+    BoardItemAccessible(BoardAccessible *board, Form1Canvas *canvas, const Panel &panel, QAccessible::Role role,
+                        Describe describe)
+        : board_(board), canvas_(canvas), panel_(panel), role_(role), describe_(std::move(describe)) {}
+
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return board_->window(); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return board_; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return describe_(t); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        const QRect area = canvas_->scale().toWidget(panel_.screenGeometry());
+        return QRect(canvas_->mapToGlobal(area.topLeft()), area.size());
+    }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !panel_.visible;
+        state.focusable = role_ == QAccessible::Cell;
+        state.focused = board_->focusChild() == this;
+        return state;
+    }
+
+private:
+    BoardAccessible *board_;
+    Form1Canvas *canvas_;
+    const Panel &panel_;
+    QAccessible::Role role_;
+    Describe describe_;
+};
+
+BoardAccessible::BoardAccessible(Form1Canvas *canvas, const Form1 &form)
+    : QAccessibleWidget(canvas, QAccessible::Client), form_(form) {
+    const auto add = [this, canvas](const Panel &panel, QAccessible::Role role, BoardItemAccessible::Describe what) {
+        items_.push_back(
+            QAccessible::registerAccessibleInterface(new BoardItemAccessible(this, canvas, panel, role, what)));
+    };
+    const auto named = [this](auto name, auto value) {
+        return [this, name, value](QAccessible::Text t) {
+            if (t == QAccessible::Name)
+                return name(textsOf(form_));
+            return t == QAccessible::Value ? value() : QString();
+        };
+    };
+    const auto caption = [](const Panel &panel) { return [&panel] { return panel.caption; }; };
+
+    for (int cell = 0; cell < kCells; ++cell) {
+        add(form.Polje[cell], QAccessible::Cell, [this, cell](QAccessible::Text t) {
+            if (t == QAccessible::Value)
+                return cellContent(form_, cell);
+            if (t != QAccessible::Name)
+                return QString();
+            return QString::fromLatin1(textsOf(form_).cell)
+                .arg(cell / kColumns + 1)
+                .arg(cell % kColumns + 1)
+                .arg(cellContent(form_, cell));
+        });
+    }
+    add(form.NextP[0], QAccessible::StaticText,
+        named([](const Texts &t) { return QString::fromLatin1(t.queue); }, [this] { return queueContent(form_); }));
+    add(form.labScore, QAccessible::StaticText,
+        named([](const Texts &t) { return QString::fromLatin1(t.score); }, caption(form.labScore)));
+    add(form.labPlus, QAccessible::StaticText,
+        named([](const Texts &t) { return QString::fromLatin1(t.bonus); }, caption(form.labPlus)));
+    for (int i = 0; i < power::Kinds; ++i) {
+        add(form.Alat[i], QAccessible::StaticText,
+            named([i](const Texts &t) { return QString::fromLatin1(t.stock).arg(QString::fromLatin1(t.powers[i])); },
+                  caption(form.Alat[i])));
+    }
+    for (int i = 0; i < static_cast<int>(form.labStat.size()); ++i) {
+        add(form.labStat[i], QAccessible::StaticText,
+            named([i](const Texts &t) { return QString::fromLatin1(t.statistics).arg(i + 1); },
+                  caption(form.labStat[i])));
+    }
+    add(form.labCTime, QAccessible::StaticText,
+        named([](const Texts &t) { return QString::fromLatin1(t.countdown); }, caption(form.labCTime)));
+    add(form.cmdRnd, QAccessible::Button,
+        named([](const Texts &t) { return QString::fromLatin1(t.redraw) + QStringLiteral(" (F5)"); },
+              [] { return QString(); }));
+}
+
+BoardAccessible::~BoardAccessible() {
+    for (QAccessible::Id id : items_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+int BoardAccessible::childCount() const { return static_cast<int>(items_.size()); }
+
+QAccessibleInterface *BoardAccessible::child(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    return QAccessible::accessibleInterface(items_[index]);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const {
+    for (int i = 0; i < childCount(); ++i) {
+        if (QAccessible::accessibleInterface(items_[i]) == child)
+            return i;
+    }
+    return -1;
+}
+
+QAccessibleInterface *BoardAccessible::childAt(int x, int y) const {
+    for (int i = 0; i < childCount(); ++i) {
+        QAccessibleInterface *item = child(i);
+        if (!item->state().invisible && item->rect().contains(x, y))
+            return item;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *BoardAccessible::focusChild() const {
+    const BoardCursor &cursor = static_cast<const Form1Canvas *>(widget())->cursor();
+    return cursor.shown() ? child(cursor.cell()) : nullptr;
+}
+
+void BoardAccessible::install() {
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+        if (auto *canvas = qobject_cast<Form1Canvas *>(object))
+            return new BoardAccessible(canvas, canvas->form());
+        return nullptr;
+    });
+}
+
+void BoardAccessible::announceCell(Form1Canvas *canvas, int cell) {
+    if (!QAccessible::isActive() || cell < 0)
+        return;
+    QAccessibleEvent event(canvas, QAccessible::Focus);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+}
