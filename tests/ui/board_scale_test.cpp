@@ -97,7 +97,6 @@ TEST_F(BoardScaleTest, TheArtIsRenderedAnewForTheNewSizeAndTheBandsAreDrawn) {
 
 TEST_F(BoardScaleTest, TheWindowOpensAtTheLargestSizeThatFitsTheScreen) {
     const QSize chrome = view->size() - view->canvas()->size();
-    EXPECT_EQ(view->canvas()->size(), layout::kClientArea) << "this screen holds the board at its own size";
     EXPECT_EQ(view->openingSize(QSize(1920, 1080)) - chrome, layout::kClientArea) << "never larger";
     // A screen too low for the board, as a 1024-pixel screen at three times the density.
     const QSize small = view->openingSize(QSize(1280, 341)) - chrome;

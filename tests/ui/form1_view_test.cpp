@@ -86,7 +86,17 @@ TEST_F(Form1ViewTest, TheCleanTimeBannerDrawsItsArtInsideTheWindow) {
 }
 
 // Also run on screens of 1.5 and 2 times the density (the build registers it so).
-class Form1CaptionsAtEveryScale : public Form1ViewTest {};
+class Form1CaptionsAtEveryScale : public Form1ViewTest {
+protected:
+    // The board at its own size, even where the test screen is too small
+    // for it at this density and the window opened smaller.
+    void SetUp() override {
+        Form1ViewTest::SetUp();
+        view->resize(view->size() - view->canvas()->size() + layout::kClientArea);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(view->canvas()->size(), layout::kClientArea);
+    }
+};
 
 TEST_F(Form1CaptionsAtEveryScale, EveryCaptionFitsItsPanelUncutAndSitsOnItsPlate) {
     form->picStat[8].visible = form->labStat[8].visible = true;

@@ -5,7 +5,10 @@
 
 #include "game/form1_canvas_view.h"
 #include "game/form1_view.h"
+#include "game/layout.h"
 #include "support/game_fixture.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -16,6 +19,10 @@ protected:
         Base::SetUp();
         view = std::make_unique<Form1View>(*this->form, this->clock);
         view->show();
+        // The board at its own size, even where the test screen is too
+        // small for it at this density and the window opened smaller.
+        view->resize(view->size() - view->canvas()->size() + layout::kClientArea);
+        QCoreApplication::processEvents();
         view->refresh();
     }
     void TearDown() override {
