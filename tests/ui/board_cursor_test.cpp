@@ -136,8 +136,11 @@ TEST_F(BoardCursorTest, AMousePressHidesTheFrameAndTheNextKeyBringsItBackInPlace
     const QImage none = canvas().grab().toImage();
     cursorTo(23);
     const QImage framed = canvas().grab().toImage();
-    const QRect frame = cursor().frameArea();
-    ASSERT_TRUE(frame.contains(QRect(layout::cellOrigin(23), QSize(layout::kCellSize, layout::kCellSize))));
+    const QRect area = cursor().frameArea();
+    ASSERT_TRUE(area.contains(QRect(layout::cellOrigin(23), QSize(layout::kCellSize, layout::kCellSize))));
+    // The grabbed pictures count device pixels.
+    const qreal ratio = canvas().devicePixelRatioF();
+    const QRect frame = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
     EXPECT_NE(framed.copy(frame), none.copy(frame)) << "the frame shows";
 
     QTest::mouseClick(&canvas(), Qt::LeftButton, {}, QPoint(600, 480));
