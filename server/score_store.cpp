@@ -89,7 +89,7 @@ ScoreStore::Result ScoreStore::submit(const Submission &submission, const QStrin
 }
 
 std::optional<QList<ScoreStore::Result>> ScoreStore::storeGroup(const QList<Entry> &entries) {
-    if (!connection_.ready() || !connection_.begin())
+    if (!connection_.ready() || !connection_.beginTransaction())
         return std::nullopt;
     const bool sqlite = connection_.kind() == DatabaseAddress::Kind::SQLite;
     QSqlDatabase database = connection_.database();
@@ -103,7 +103,7 @@ std::optional<QList<ScoreStore::Result>> ScoreStore::storeGroup(const QList<Entr
         const Submission &submission = entry.submission;
         bindAll(insert, {submission.name, submission.score, submission.game, submission.version, submission.language,
                          entry.when.toUTC().toString(Qt::ISODateWithMs), entry.clientAddress});
-        if (!connection_.exec(insert))
+        if (!connection_.execStatement(insert))
             break;
         if (!insert.next()) {
             // No row back: the same result is listed already, unless the
@@ -120,7 +120,7 @@ std::optional<QList<ScoreStore::Result>> ScoreStore::storeGroup(const QList<Entr
             const qint64 id = insert.value(0).toLongLong();
             insert.finish();
             bindAll(place, {submission.score, submission.score, id});
-            if (!connection_.exec(place) || !place.next())
+            if (!connection_.execStatement(place) || !place.next())
                 break;
         }
         const qint64 above = std::min<qint64>(counted.value(0).toLongLong(), ScoreProtocol::ListedPlaces);
@@ -129,11 +129,11 @@ std::optional<QList<ScoreStore::Result>> ScoreStore::storeGroup(const QList<Entr
     }
     // The rows and their places in one transaction: a result the game is not
     // told about is not kept either.
-    if (results.size() == entries.size() && connection_.commit())
+    if (results.size() == entries.size() && connection_.commitTransaction())
         return results;
     insert.finish();
     place.finish();
-    connection_.rollback();
+    connection_.rollbackTransaction();
     return std::nullopt;
 }
 
@@ -153,7 +153,7 @@ std::optional<QList<ListedScore>> ScoreStore::readBest(int count) {
     query.setForwardOnly(true);
     query.prepare(QLatin1String(BestStatement));
     bindAll(query, {count});
-    if (!connection_.exec(query))
+    if (!connection_.execStatement(query))
         return std::nullopt;
     QList<ListedScore> rows;
     while (query.next())

@@ -142,7 +142,7 @@ void StoreConnection::startClock(std::chrono::milliseconds limit) {
     deadline_ = std::chrono::steady_clock::now() + limit;
 }
 
-bool StoreConnection::exec(QSqlQuery &query) {
+bool StoreConnection::execStatement(QSqlQuery &query) {
     startClock();
     if (query.exec())
         return true;
@@ -150,9 +150,9 @@ bool StoreConnection::exec(QSqlQuery &query) {
     return false;
 }
 
-bool StoreConnection::begin() { return transactionStep(&QSqlDatabase::transaction); }
+bool StoreConnection::beginTransaction() { return transactionStep(&QSqlDatabase::transaction); }
 
-bool StoreConnection::commit() { return transactionStep(&QSqlDatabase::commit); }
+bool StoreConnection::commitTransaction() { return transactionStep(&QSqlDatabase::commit); }
 
 bool StoreConnection::transactionStep(bool (QSqlDatabase::*step)()) {
     QSqlDatabase connection = database();
@@ -163,7 +163,7 @@ bool StoreConnection::transactionStep(bool (QSqlDatabase::*step)()) {
     return false;
 }
 
-void StoreConnection::rollback() {
+void StoreConnection::rollbackTransaction() {
     startClock();
     database().rollback();
 }

@@ -49,11 +49,13 @@ public:
 
     QSqlDatabase database() const;
     // Runs a prepared statement within the statement timeout; on failure
-    // the reason is kept.
-    bool exec(QSqlQuery &query);
-    bool begin();
-    bool commit();
-    void rollback();
+    // the reason is kept. These steps are named apart from QSqlQuery's and
+    // QSqlDatabase's own, which run unbounded and keep no reason, so that a
+    // reader never takes one for the other.
+    bool execStatement(QSqlQuery &query);
+    bool beginTransaction();
+    bool commitTransaction();
+    void rollbackTransaction();
 
     // After a failed call: true when the connection itself is gone (the
     // server restarted, the network broke). It is then closed, and the next
