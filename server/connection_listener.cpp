@@ -16,7 +16,7 @@ constexpr std::chrono::milliseconds AcceptPause{100};
 
 } // namespace
 
-ConnectionListener::ConnectionListener(net::io_context &io, HttpSite &site, const HttpLimits &limits,
+ConnectionListener::ConnectionListener(net::io_context &io, const HttpSite &site, const HttpLimits &limits,
                                        int maximumConnections)
     : io_(io), strand_(net::make_strand(io)), acceptor_(strand_), pause_(strand_), site_(site), limits_(limits),
       maximumConnections_(maximumConnections) {}

@@ -21,7 +21,8 @@
 // rather than spinning on a connection it cannot take.
 class ConnectionListener : public std::enable_shared_from_this<ConnectionListener> {
 public:
-    ConnectionListener(boost::asio::io_context &io, HttpSite &site, const HttpLimits &limits, int maximumConnections);
+    ConnectionListener(boost::asio::io_context &io, const HttpSite &site, const HttpLimits &limits,
+                       int maximumConnections);
 
     // Binds and listens; false with the reason when that fails.
     bool listen(const boost::asio::ip::tcp::endpoint &endpoint, QString *problem);
@@ -38,7 +39,7 @@ private:
     boost::asio::strand<boost::asio::io_context::executor_type> strand_;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer pause_;
-    HttpSite &site_;
+    const HttpSite &site_;
     const HttpLimits &limits_;
     int maximumConnections_;
     unsigned short port_ = 0;

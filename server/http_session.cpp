@@ -46,7 +46,7 @@ bool tooLarge(const beast::error_code &error) {
 
 } // namespace
 
-HttpSession::HttpSession(net::ip::tcp::socket socket, const HttpLimits &limits, HttpSite &site,
+HttpSession::HttpSession(net::ip::tcp::socket socket, const HttpLimits &limits, const HttpSite &site,
                          std::shared_ptr<void> ticket)
     : stream_(std::move(socket)), limits_(limits), site_(site), ticket_(std::move(ticket)) {
     beast::error_code ignored;

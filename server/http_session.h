@@ -29,19 +29,19 @@ struct HttpAnswer {
     QByteArray allow{}; // on 405: the methods that are served
 };
 
-// The site behind the connections.
-class HttpSite {
-public:
+// The site behind the connections, given to them as two functions so that
+// the connections know nothing of what serves them.
+struct HttpSite {
     // Thread-safe; call it once, from any thread.
     using Respond = std::function<void(HttpAnswer)>;
 
-    virtual ~HttpSite() = default;
     // One whole request, its framing already checked.
-    virtual void answer(const HttpRequest &request, const boost::asio::ip::address &peer, Respond respond) = 0;
+    std::function<void(const HttpRequest &request, const boost::asio::ip::address &peer, Respond respond)> answer;
     // A connection turned away before a request could be read whole: what
     // it is told (the connection closes after it).
-    virtual HttpAnswer refusal(const boost::asio::ip::address &peer, boost::beast::http::status status,
-                               const QString &reason) = 0;
+    std::function<HttpAnswer(const boost::asio::ip::address &peer, boost::beast::http::status status,
+                             const QString &reason)>
+        refusal;
 };
 
 struct HttpLimits {
@@ -58,7 +58,7 @@ struct HttpLimits {
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     // ticket: held for as long as the connection is open.
-    HttpSession(boost::asio::ip::tcp::socket socket, const HttpLimits &limits, HttpSite &site,
+    HttpSession(boost::asio::ip::tcp::socket socket, const HttpLimits &limits, const HttpSite &site,
                 std::shared_ptr<void> ticket = {});
 
     // Serves requests until the client or a deadline ends the connection.
@@ -81,7 +81,7 @@ private:
     boost::beast::tcp_stream stream_;
     boost::asio::ip::address peer_;
     const HttpLimits &limits_;
-    HttpSite &site_;
+    const HttpSite &site_;
     std::shared_ptr<void> ticket_;
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;

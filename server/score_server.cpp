@@ -84,6 +84,12 @@ HttpLimits limitsOf(const ServerSettings &settings) {
 ScoreServer::ScoreServer(StorePool &store, ServerSettings settings, LogSink log, MonotonicClock clock)
     : store_(store), settings_(std::move(settings)), limits_(limitsOf(settings_)),
       log_(log ? std::move(log) : LogSink(writeToStandardError)), clock_(clock ? std::move(clock) : steadyNow),
+      site_{[this](const HttpRequest &request, const net::ip::address &peer, HttpSite::Respond respond) {
+                answerRequest(request, peer, std::move(respond));
+            },
+            [this](const net::ip::address &peer, http::status status, const QString &reason) {
+                return answerRefused(peer, status, reason);
+            }},
       limiter_(settings_.submissionsPerMinute) {}
 
 ScoreServer::~ScoreServer() {
@@ -101,8 +107,7 @@ ScoreServer::~ScoreServer() {
 }
 
 bool ScoreServer::start(QString *problem) {
-    listener_ = std::make_shared<ConnectionListener>(io_, static_cast<HttpSite &>(*this), limits_,
-                                                     settings_.maximumConnections);
+    listener_ = std::make_shared<ConnectionListener>(io_, site_, limits_, settings_.maximumConnections);
     if (!listener_->listen({asioAddress(settings_.address), settings_.port}, problem)) {
         listener_.reset();
         return false;
@@ -132,7 +137,7 @@ std::shared_ptr<void> ScoreServer::storeCall() {
     });
 }
 
-HttpAnswer ScoreServer::refusal(const net::ip::address &peer, http::status status, const QString &reason) {
+HttpAnswer ScoreServer::answerRefused(const net::ip::address &peer, http::status status, const QString &reason) {
     log(QStringLiteral("%1 %2 - - %3 refused: %4")
             .arg(timestamp(), clientAddress(qtAddress(peer), {}, std::nullopt))
             .arg(unsigned(status))
@@ -141,7 +146,7 @@ HttpAnswer ScoreServer::refusal(const net::ip::address &peer, http::status statu
     return {status, PlainText, QByteArray(ScoreProtocol::HandledMarker) + ScoreProtocol::ErrorMarker};
 }
 
-void ScoreServer::answer(const HttpRequest &request, const net::ip::address &peer, Respond respond) {
+void ScoreServer::answerRequest(const HttpRequest &request, const net::ip::address &peer, HttpSite::Respond respond) {
     QElapsedTimer timer;
     timer.start();
     const QUrl url = requestUrl(request.target());

@@ -29,7 +29,7 @@ class StorePool;
 // the home page and their pictures. Connections are served on threads of
 // its own; the database is only ever asked through the store's workers, so
 // a slow database never holds up a connection that does not need it.
-class ScoreServer : private HttpSite {
+class ScoreServer {
 public:
     using LogSink = std::function<void(const QString &line)>;
     using MonotonicClock = std::function<std::chrono::milliseconds()>;
@@ -39,7 +39,7 @@ public:
     // default the steady clock. The store must outlive the server.
     ScoreServer(StorePool &store, ServerSettings settings, LogSink log = {}, MonotonicClock clock = {});
     // Waits for the answers the store still owes, then stops the threads.
-    ~ScoreServer() override;
+    ~ScoreServer();
     ScoreServer(const ScoreServer &) = delete;
     ScoreServer &operator=(const ScoreServer &) = delete;
 
@@ -59,9 +59,9 @@ private:
     };
     using Finish = std::function<void(const Answer &)>;
 
-    void answer(const HttpRequest &request, const boost::asio::ip::address &peer, Respond respond) override;
-    HttpAnswer refusal(const boost::asio::ip::address &peer, boost::beast::http::status status,
-                       const QString &reason) override;
+    void answerRequest(const HttpRequest &request, const boost::asio::ip::address &peer, HttpSite::Respond respond);
+    HttpAnswer answerRefused(const boost::asio::ip::address &peer, boost::beast::http::status status,
+                             const QString &reason);
 
     void route(boost::beast::http::verb method, const QUrl &url, const QString &client, const Finish &finish);
     void submission(const QUrl &url, const QString &client, const Finish &finish);
@@ -85,6 +85,7 @@ private:
     const LogSink log_;
     std::mutex logMutex_;
     const MonotonicClock clock_;
+    const HttpSite site_;
     RateLimiter limiter_;
 
     std::mutex callsMutex_;

@@ -140,10 +140,6 @@ bool ThrowawayPostgres::resume(QString *problem) {
     return running_;
 }
 
-QString ThrowawayPostgres::address(const QString &database) const {
-    return QStringLiteral("postgresql://postgres@127.0.0.1:%1/%2").arg(port_).arg(database);
-}
-
 QString ThrowawayPostgres::createDatabase(const QString &name, QString *problem) {
     const QString connection = QStringLiteral("throwaway-admin-") + name;
     bool created = false;
@@ -167,5 +163,5 @@ QString ThrowawayPostgres::createDatabase(const QString &name, QString *problem)
         admin.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return created ? address(name) : QString();
+    return created ? QStringLiteral("postgresql://postgres@127.0.0.1:%1/%2").arg(port_).arg(name) : QString();
 }

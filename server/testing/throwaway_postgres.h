@@ -30,7 +30,6 @@ public:
 
     // Makes an empty database and gives its address for --database.
     QString createDatabase(const QString &name, QString *problem);
-    QString address(const QString &database) const;
     quint16 port() const { return port_; }
 
 private:
