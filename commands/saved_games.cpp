@@ -9,7 +9,7 @@
 
 namespace {
 
-bool confirmed(Form1 &form, const window_texts::Text &question) {
+bool confirmed(Form1 &form, const Bilingual &question) {
     return form.services().host.messageBox(form.caption, question.in(form.language), Host::Buttons::YesNo,
                                            Host::Icon::None) == Host::Answer::Yes;
 }

@@ -3,15 +3,12 @@
 
 #include "commands/window_texts.h"
 
-#include "game/state.h"
 #include "protocol/score_protocol.h"
 
 namespace window_texts {
 
-QString Text::in(int16_t language) const { return QString::fromLatin1(language == lang::Serbian ? serbian : english); }
-
 // clang-format off
-const Text kWindowCaption{" Zandrel Redid", " M i r b e k i"};
+const Bilingual kWindowCaption{" Zandrel Redid", " M i r b e k i"};
 
 namespace {
 
@@ -38,16 +35,16 @@ constexpr MenuCaption kMenuCaptions[] = {
     {MenuGroup::Help,     help_menu::About,                  {"&About",              "&O programu"}},
 };
 
-const Text kSlot{"Game %1", "Igra %1"};
+const Bilingual kSlot{"Game %1", "Igra %1"};
 
 } // namespace
 
-const Text kOverwriteQuestion{"Saving current game will overwrite old saved game.\r\nDo you want to continue?",
-                              "Snimanje tekuce igre ce prepisati ranije snimljenu igru.\r\nDa li zelite da nastavite?"};
-const Text kCancelQuestion{"Do you want to cancel current game ?", "Da li zelite da prekinete tekucu igru ?"};
-const Text kNotSaved{"Error: Game is not saved!", "Greska: Igra nije snimljena!"};
+const Bilingual kOverwriteQuestion{"Saving current game will overwrite old saved game.\r\nDo you want to continue?",
+                                   "Snimanje tekuce igre ce prepisati ranije snimljenu igru.\r\nDa li zelite da nastavite?"};
+const Bilingual kCancelQuestion{"Do you want to cancel current game ?", "Da li zelite da prekinete tekucu igru ?"};
+const Bilingual kNotSaved{"Error: Game is not saved!", "Greska: Igra nije snimljena!"};
 
-const Text kHighscorePagePath{ScoreProtocol::EnglishPagePath, ScoreProtocol::SerbianPagePath};
+const Bilingual kHighscorePagePath{ScoreProtocol::EnglishPagePath, ScoreProtocol::SerbianPagePath};
 // clang-format on
 
 std::span<const MenuCaption> menuCaptions() { return kMenuCaptions; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/form1_menus.h"
+#include "platform/bilingual.h"
 
 #include <QString>
 
@@ -14,33 +15,25 @@
 // side (window_texts.cpp), so a translator finds them in one place.
 namespace window_texts {
 
-// One text in both languages.
-struct Text {
-    const char *english;
-    const char *serbian;
-    // The text for `language` (0 English, 1 Serbian).
-    QString in(int16_t language) const;
-};
-
 // A menu item's caption in both languages.
 struct MenuCaption {
     MenuGroup group;
     int index;
-    Text text;
+    Bilingual text;
 };
 
-extern const Text kWindowCaption;
+extern const Bilingual kWindowCaption;
 // The captions of the menu bar in the order they are set; the slots come after them.
 std::span<const MenuCaption> menuCaptions();
 // "Game 1" .. "Game 5" in either language, for both slot submenus.
 QString slotCaption(int slot, int16_t language);
 
 // The saved games' messages.
-extern const Text kOverwriteQuestion;
-extern const Text kCancelQuestion;
-extern const Text kNotSaved;
+extern const Bilingual kOverwriteQuestion;
+extern const Bilingual kCancelQuestion;
+extern const Bilingual kNotSaved;
 
 // The web page of the best results, under the site's base address.
-extern const Text kHighscorePagePath;
+extern const Bilingual kHighscorePagePath;
 
 } // namespace window_texts

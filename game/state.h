@@ -6,6 +6,7 @@
 #include "game/board_geometry.h"
 #include "game/cell_codes.h"
 #include "game/move_state.h"
+#include "platform/bilingual.h"
 
 #include <QString>
 
@@ -21,12 +22,6 @@ constexpr int kFirstColours = 8;
 constexpr int32_t kNinthColourFrom = 500;
 
 using Board = std::array<int16_t, 101>;
-
-// The languages of the texts (`language`).
-namespace lang {
-constexpr int16_t English = 0;
-constexpr int16_t Serbian = 1;
-} // namespace lang
 
 // The whole state of the game in progress, with the names and widths the game
 // has always used. Everything starts at zero; the load and the new game set the

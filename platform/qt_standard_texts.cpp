@@ -3,17 +3,14 @@
 
 #include "platform/qt_standard_texts.h"
 
+#include "platform/bilingual.h"
+
 #include <cstring>
 
 namespace {
 
-struct Serbian {
-    const char *english;
-    const char *serbian;
-};
-
 // Qt's words as its own sources spell them, access keys included.
-constexpr Serbian kSerbian[] = {
+constexpr Bilingual kQtWords[] = {
     // Message box buttons.
     {"&Yes", "&Da"},
     {"&No", "&Ne"},
@@ -49,7 +46,7 @@ constexpr Serbian kSerbian[] = {
 QString QtStandardTexts::translate(const char *, const char *sourceText, const char *, int) const {
     if (!sourceText || !serbian_ || !serbian_())
         return {};
-    for (const Serbian &text : kSerbian) {
+    for (const Bilingual &text : kQtWords) {
         if (std::strcmp(text.english, sourceText) == 0)
             return QString::fromLatin1(text.serbian);
     }
