@@ -18,17 +18,9 @@ constexpr int kRightMargin = 24;  // outer width beyond the row of pictures
 constexpr int kBottomMargin = 40; // outer height below the text
 constexpr int kTextLines = 6;     // the text box is as high as six pictures
 constexpr QSize kButton(81, 25);
-const QString kLineEnd = QStringLiteral("\r\n");
 
 // The super chickens of the column, top down.
 constexpr int16_t kSuperCodes[] = {code::Joker, power::Pilot, power::Ghost, power::Boxer};
-
-QString joined(const QStringList &lines) {
-    QString text;
-    for (const QString &line : lines)
-        text += line + kLineEnd;
-    return text;
-}
 
 } // namespace
 
@@ -83,14 +75,12 @@ void FrmHelp::layOut() {
 }
 
 void FrmHelp::setTexts() {
-    const HelpTexts &texts = helpTexts(main_.shownLanguage());
-    caption = texts.caption;
-    cmdClose.caption = texts.close;
-    for (size_t i = 0; i < texts.superNames.size(); ++i)
-        im[kColours + i].caption = texts.superNames[i];
-    Text1.text = joined(texts.pieces[0]);
-    for (size_t piece = 1; piece < texts.pieces.size(); ++piece)
-        Text1.text += joined(texts.pieces[piece]);
+    const int16_t language = main_.shownLanguage();
+    caption = help_texts::kCaption.in(language);
+    cmdClose.caption = help_texts::kClose.in(language);
+    for (size_t i = 0; i < help_texts::kSuperNames.size(); ++i)
+        im[kColours + i].caption = help_texts::kSuperNames[i].in(language);
+    Text1.text = help_texts::kText.in(language);
 }
 
 void FrmHelp::Timer1_Timer() {
