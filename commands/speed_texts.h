@@ -3,18 +3,16 @@
 
 #pragma once
 
-#include <QString>
+#include "platform/bilingual.h"
 
-#include <cstdint>
+// The speed window's texts, English and Serbian side by side; the caption
+// opens with two blanks.
+namespace speed_texts {
 
-// The speed window's texts in the language it opens in.
-struct SpeedTexts {
-    QString caption;
-    QString danceLabel; // Label1
-    QString walkLabel;  // Label2
-    QString defaults;   // Def
-    QString close;      // cmdClose
-};
+inline constexpr Bilingual kCaption{"  Animation Speed", "  Brzina prikazivanja"};
+inline constexpr Bilingual kDanceLabel{"Dance time", "Vreme cupkanja"}; // Label1
+inline constexpr Bilingual kWalkLabel{"Walk speed", "Brzina kretanja"}; // Label2
+inline constexpr Bilingual kDefaults{"Default", "Standardno"};          // Def
+inline constexpr Bilingual kClose{"Close", "Zatvori"};                  // cmdClose
 
-// English for lang::English and for anything that is not Serbian.
-SpeedTexts speedTexts(int16_t language);
+} // namespace speed_texts

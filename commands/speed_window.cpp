@@ -4,6 +4,7 @@
 #include "commands/speed_window.h"
 
 #include "assets/picture_catalog.h"
+#include "commands/speed_texts.h"
 #include "game/main_window.h"
 #include "platform/dialog_frame.h"
 #include "platform/game_settings.h"
@@ -46,7 +47,7 @@ frmSpeed::~frmSpeed() = default;
 
 void frmSpeed::Form_Load() {
     layOut();
-    setCaptions(speedTexts(main_.shownLanguage()));
+    setCaptions(main_.shownLanguage());
 
     setScroll(main_.walkSpeed());
     setScroll1(main_.danceTime());
@@ -106,12 +107,12 @@ void frmSpeed::layOut() {
     clientSize = dialog_frame::clientOf(outer);
 }
 
-void frmSpeed::setCaptions(const SpeedTexts &texts) {
-    caption = texts.caption;
-    Label1.caption = texts.danceLabel;
-    Label2.caption = texts.walkLabel;
-    Def.caption = texts.defaults;
-    cmdClose.caption = texts.close;
+void frmSpeed::setCaptions(int16_t language) {
+    caption = speed_texts::kCaption.in(language);
+    Label1.caption = speed_texts::kDanceLabel.in(language);
+    Label2.caption = speed_texts::kWalkLabel.in(language);
+    Def.caption = speed_texts::kDefaults.in(language);
+    cmdClose.caption = speed_texts::kClose.in(language);
 }
 
 // Setting a bar to a new value raises its change event, as moving it does.

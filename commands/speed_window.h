@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "commands/speed_texts.h"
 #include "platform/clock.h"
 #include "platform/panel.h"
 #include "platform/services.h"
@@ -12,6 +11,7 @@
 #include <QSize>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -83,7 +83,7 @@ public:
 
 private:
     void layOut();
-    void setCaptions(const SpeedTexts &texts);
+    void setCaptions(int16_t language);
     void setScroll(int value);
     void setScroll1(int value);
 
