@@ -3,27 +3,16 @@
 
 #pragma once
 
-#include <QString>
+#include "platform/bilingual.h"
 
-#include <cstdint>
-
-// The high-score window's texts in both languages (index: `language`).
+// The high-score window's texts, English and Serbian side by side.
 namespace high_score_texts {
 
-struct Texts {
-    const char *caption;
-    const char *close;
-    const char *send;
-    const char *connecting; // followed by the web site's host name
-};
-
-inline constexpr Texts kTexts[] = {
-    {"  High Scores", "Close", "Send your Highscore to Zandrel Redid website", "Connecting to "},
-    {"  Najbolji Rezultati", "Zatvori", "Poslajite vas najbolji rezultat na web sajt Mirbeka",
-     "Uspostavljanje veze sa "},
-};
-
-// The texts of a language; English for any value that is no language.
-inline const Texts &of(int16_t language) { return kTexts[language == 1 ? 1 : 0]; }
+inline constexpr Bilingual kCaption{"  High Scores", "  Najbolji Rezultati"};
+inline constexpr Bilingual kClose{"Close", "Zatvori"};
+inline constexpr Bilingual kSend{"Send your Highscore to Zandrel Redid website",
+                                 "Poslajite vas najbolji rezultat na web sajt Mirbeka"};
+// Followed by the web site's host name.
+inline constexpr Bilingual kConnecting{"Connecting to ", "Uspostavljanje veze sa "};
 
 } // namespace high_score_texts

@@ -53,10 +53,9 @@ std::vector<const Panel *> frmHighScore::panels() const {
 }
 
 void frmHighScore::Form_Load() {
-    const high_score_texts::Texts &texts = high_score_texts::of(game_.language);
-    caption = QLatin1String(texts.caption);
-    cmdClose.caption = QLatin1String(texts.close);
-    cmdSend.caption = QLatin1String(texts.send);
+    caption = high_score_texts::kCaption.in(game_.language);
+    cmdClose.caption = high_score_texts::kClose.in(game_.language);
+    cmdSend.caption = high_score_texts::kSend.in(game_.language);
     // The farmyard of the main window, as behind the other small windows.
     background = pictures::byName(QStringLiteral("background"));
     layOut();

@@ -3,54 +3,36 @@
 
 #pragma once
 
+#include "platform/bilingual.h"
 #include "platform/web_client.h"
 
-#include <cstdint>
-
-// The result window's texts in both languages (index: `language`). "\r\n"
-// breaks a line; P stands for the place.
+// The result window's texts, English and Serbian side by side. "\r\n" breaks
+// a line.
 namespace info_texts {
 
-struct Texts {
-    const char *close;
-    const char *communicationError;
-    const char *checkConnection;
-    const char *alreadyListed;
-    const char *notInTheList;
-    const char *placedBefore; // the place follows
-    const char *placedAfter;
-    const char *best; // appended for place 1
-};
-
-inline constexpr Texts kTexts[] = {
-    {
-        "Close",
-        "An error occurred in communicating with the host computer.",
-        "Check internet connection!",
-        "Your high score is alredy on the list.\r\n Make new one.",
-        "Sorry, but you score is not high enough to reach first 100 High Scores list. ",
-        "Congratulation !!!\r\nYou get ",
-        ". place on 100 High Scores list.",
-        "\r\nYou are the BEST !!!!!",
-    },
-    {
-        "Zatvori",
-        "Greska u komunikaciji sa serverom.",
-        "Proverite vezu sa internetom!",
-        "Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi.",
-        "Zao nam je, ali vas najbolji rezultat nije dovoljan da udjes na listu 100 najboljih rezultata. ",
-        "Cestitiamo !!!\r\nOsvojili ste ",
-        ". mesto na listi 100 najboljih rezultata.",
-        "\r\nTi si NAJBOLJI !!!!!",
-    },
-};
+// clang-format off
+inline constexpr Bilingual kClose{"Close", "Zatvori"};
+inline constexpr Bilingual kCommunicationError{"An error occurred in communicating with the host computer.",
+                                               "Greska u komunikaciji sa serverom."};
+inline constexpr Bilingual kCheckConnection{"Check internet connection!", "Proverite vezu sa internetom!"};
+inline constexpr Bilingual kAlreadyListed{"Your high score is alredy on the list.\r\n Make new one.",
+                                          "Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi."};
+inline constexpr Bilingual kNotInTheList{
+    "Sorry, but you score is not high enough to reach first 100 High Scores list. ",
+    "Zao nam je, ali vas najbolji rezultat nije dovoljan da udjes na listu 100 najboljih rezultata. "};
+// The place stands between these two.
+inline constexpr Bilingual kPlacedBefore{"Congratulation !!!\r\nYou get ", "Cestitiamo !!!\r\nOsvojili ste "};
+inline constexpr Bilingual kPlacedAfter{". place on 100 High Scores list.", ". mesto na listi 100 najboljih rezultata."};
+// Added for the first place.
+inline constexpr Bilingual kBest{"\r\nYou are the BEST !!!!!", "\r\nTi si NAJBOLJI !!!!!"};
+// clang-format on
 
 // What went wrong on the way to the web site, in the game's own words: the
 // network library speaks English only. An HTTP error status shows the
 // server's own reason instead.
 struct FailureText {
     WebClient::Failure failure;
-    const char *text[2]; // index: `language`
+    Bilingual text;
 };
 
 inline constexpr FailureText kFailureTexts[] = {

@@ -19,7 +19,7 @@ QString failureText(const WebState &state, int16_t language) {
         return state.errorDescription;
     for (const info_texts::FailureText &text : info_texts::kFailureTexts) {
         if (text.failure == state.failure)
-            return QLatin1String(text.text[language]);
+            return text.text.in(language);
     }
     return {};
 }
@@ -32,29 +32,27 @@ void frmInfo::Form_Load() {
     Label1.clear();
     if (language_ != lang::English && language_ != lang::Serbian)
         return;
-    const info_texts::Texts &texts = info_texts::kTexts[language_];
-    cmdCloseCaption = QLatin1String(texts.close);
+    using namespace info_texts;
+    cmdCloseCaption = kClose.in(language_);
     switch (state_.replyOutcome) {
     case reply_outcome::NoConnection:
-        Label1 = QLatin1String(texts.communicationError) + kLineBreak + kLineBreak +
-                 QLatin1String(texts.checkConnection) + kLineBreak + kLineBreak + kLineBreak + state_.errorCode +
-                 kLineBreak + failureText(state_, language_);
+        Label1 = kCommunicationError.in(language_) + kLineBreak + kLineBreak + kCheckConnection.in(language_) +
+                 kLineBreak + kLineBreak + kLineBreak + state_.errorCode + kLineBreak + failureText(state_, language_);
         break;
     case reply_outcome::NotHandled:
     case reply_outcome::ServerError:
-        Label1 = QLatin1String(texts.communicationError);
+        Label1 = kCommunicationError.in(language_);
         break;
     case reply_outcome::AlreadyListed:
-        Label1 = QLatin1String(texts.alreadyListed);
+        Label1 = kAlreadyListed.in(language_);
         break;
     case reply_outcome::NotInTheList:
-        Label1 = QLatin1String(texts.notInTheList);
+        Label1 = kNotInTheList.in(language_);
         break;
     case reply_outcome::Placed:
-        Label1 =
-            QLatin1String(texts.placedBefore) + QString::number(state_.replyPlace) + QLatin1String(texts.placedAfter);
+        Label1 = kPlacedBefore.in(language_) + QString::number(state_.replyPlace) + kPlacedAfter.in(language_);
         if (state_.replyPlace == 1)
-            Label1 += QLatin1String(texts.best);
+            Label1 += kBest.in(language_);
         break;
     default:
         break;

@@ -3,44 +3,34 @@
 
 #include "scores/score_list_address.h"
 
-#include "game/state.h"
+#include "platform/bilingual.h"
 #include "platform/settings_store.h"
 #include "platform/web_site.h"
 
 namespace {
 
-// The dialog's texts in both languages (index: `language`).
-struct Texts {
-    const char *caption;
-    const char *prompt;
-    const char *notAnAddress;
-    const char *notStored;
-};
-
-constexpr Texts kTexts[] = {
-    {"Score list address", "The address of the score list (http:// or https://):",
-     "This is not an http or https address.", "The address could not be stored."},
-    {"Adresa liste rezultata", "Adresa liste rezultata (http:// ili https://):", "Ovo nije http ili https adresa.",
-     "Adresa nije sacuvana."},
-};
-
-const Texts &of(int16_t language) { return kTexts[language == lang::Serbian ? 1 : 0]; }
+// The dialog's texts, English and Serbian side by side.
+constexpr Bilingual kCaption{"Score list address", "Adresa liste rezultata"};
+constexpr Bilingual kPrompt{"The address of the score list (http:// or https://):",
+                            "Adresa liste rezultata (http:// ili https://):"};
+constexpr Bilingual kNotAnAddress{"This is not an http or https address.", "Ovo nije http ili https adresa."};
+constexpr Bilingual kNotStored{"The address could not be stored.", "Adresa nije sacuvana."};
 
 } // namespace
 
 ScoreListAddress::ScoreListAddress(SettingsStore &settings, int16_t language)
-    : caption(QString::fromLatin1(of(language).caption)), prompt(QString::fromLatin1(of(language).prompt)),
+    : caption(kCaption.in(language)), prompt(kPrompt.in(language)),
       address(web_site::isPlaceholder(settings) ? QString() : web_site::base(settings)), settings_(settings),
       language_(language) {}
 
 bool ScoreListAddress::accept() {
     const QString normalised = web_site::normalised(address);
     if (normalised.isEmpty()) {
-        error = QString::fromLatin1(of(language_).notAnAddress);
+        error = kNotAnAddress.in(language_);
         return false;
     }
     if (!writeAll(settings_, web_site::kSection, {{web_site::kKey, normalised}})) {
-        error = QString::fromLatin1(of(language_).notStored);
+        error = kNotStored.in(language_);
         return false;
     }
     error.clear();
