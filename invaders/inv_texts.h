@@ -3,26 +3,13 @@
 
 #pragma once
 
-#include <QString>
+#include "platform/bilingual.h"
 
-#include <array>
-#include <cstdint>
-
-// The mini-game's texts in both languages, by `language` (0 English, 1 Serbian).
+// The mini-game's texts, English and Serbian side by side.
 namespace inv_texts {
 
-struct Texts {
-    QString caption;
-    QString levelWord;
-    QString gameOver;
-};
-
-inline const std::array<Texts, 2> kByLanguage = {{
-    {QStringLiteral("  Zandrel Invaders"), QStringLiteral("Level"), QStringLiteral("Game Over")},
-    {QStringLiteral("  Zavadere"), QStringLiteral("Nivo"), QStringLiteral("Kraj igre")},
-}};
-
-// The texts of a language; any other value reads as English.
-inline const Texts &of(int16_t language) { return kByLanguage[language == 1 ? 1 : 0]; }
+inline constexpr Bilingual kCaption{"  Zandrel Invaders", "  Zavadere"};
+inline constexpr Bilingual kLevelWord{"Level", "Nivo"};
+inline constexpr Bilingual kGameOver{"Game Over", "Kraj igre"};
 
 } // namespace inv_texts

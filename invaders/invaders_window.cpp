@@ -123,9 +123,8 @@ void frmInv::Form_Load() {
         imgStoj[i] = imgStoj[0];
     }
 
-    const inv_texts::Texts &texts = inv_texts::of(main_.shownLanguage());
-    caption = texts.caption;
-    levelWord = texts.levelWord;
+    caption = inv_texts::kCaption.in(main_.shownLanguage());
+    levelWord = inv_texts::kLevelWord.in(main_.shownLanguage());
 
     Image1.geometry.moveTop(clientSize_.height() - Image1.geometry.height() - kShipAboveBottom);
     Picture1.geometry.setHeight(kBarHeight);
@@ -185,7 +184,7 @@ void frmInv::Sudar() {
         // window catches up with the ship's last move before it opens.
         if (changed_)
             changed_();
-        services_.host.messageBox(main_.windowCaption(), inv_texts::of(main_.shownLanguage()).gameOver,
+        services_.host.messageBox(main_.windowCaption(), inv_texts::kGameOver.in(main_.shownLanguage()),
                                   Host::Buttons::Ok, Host::Icon::None);
         gameOverOpen_ = false;
         NewGame(0);
