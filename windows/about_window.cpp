@@ -5,7 +5,7 @@
 
 #include "assets/picture_catalog.h"
 #include "game/main_window.h"
-#include "game/state.h"
+#include "platform/bilingual.h"
 #include "platform/browser.h"
 #include "platform/web_site.h"
 
@@ -16,6 +16,9 @@ constexpr QSize kClientArea{280, 133};
 // A 675-twip square panel holding 36-pixel frames.
 constexpr QRect kStripArea{0, 0, 45, 45};
 constexpr int kStripFrameDelay = 160; // a multiple of the window's frame quantum
+
+// The window's one text in both languages: the name before the version.
+constexpr Bilingual kName{"Zandrel Redid   ", "M i r b e k i   "};
 
 } // namespace
 
@@ -31,14 +34,9 @@ frmAbout::frmAbout(const MainWindow &main, const Services &services, BuildVersio
 QSize frmAbout::clientSize() const { return kClientArea; }
 
 QString frmAbout::namePart(int16_t language) {
-    switch (language) {
-    case lang::English:
-        return QStringLiteral("Zandrel Redid   ");
-    case lang::Serbian:
-        return QStringLiteral("M i r b e k i   ");
-    default:
+    if (language != lang::English && language != lang::Serbian)
         return {};
-    }
+    return kName.in(language);
 }
 
 void frmAbout::Form_Load() {
