@@ -13,61 +13,51 @@
 
 namespace {
 
-// The texts a screen reader speaks, English and Serbian side by side
-// (index: `language`).
-struct Texts {
-    std::array<const char *, code::Colours> colours;
-    const char *joker;
-    const char *chicken; // after a colour
-    const char *empty;
-    const char *stone;
-    std::array<const char *, power::Kinds> powers;
-    const char *selected;
-    const char *cell; // row, column, what stands there
-    const char *queue;
-    const char *score;
-    const char *bonus;
-    const char *stock; // the power's name
-    const char *statistics;
-    const char *countdown;
-    const char *redraw;
-};
-
+// The texts a screen reader speaks, English and Serbian side by side.
 // clang-format off
-constexpr Texts kTexts[] = {
-    {{"red", "blue", "green", "yellow", "purple", "orange", "turquoise", "pink", "white"}, "joker", " chicken",
-     "empty", "stone", {"Pilot", "Ghost", "Boxer"}, "selected", "row %1, column %2: %3", "Next three",
-     "Score", "Bonus", "%1 stock", "Statistics %1", "Clean time left", "Re-draw the next three"},
-    {{"crveno", "plavo", "zeleno", "zuto", "ljubicasto", "narandzasto", "tirkizno", "roze", "belo"}, "dzoker", " pile",
-     "prazno", "kamen", {"Pilot", "Duh", "Bokser"}, "izabrano", "red %1, kolona %2: %3", "Sledeca tri",
-     "Rezultat", "Bonus", "Zaliha: %1", "Statistika %1", "Preostalo vreme ciscenja", "Ponovo izvuci sledeca tri"},
-};
+namespace spoken {
+constexpr Bilingual kColours[code::Colours] = {
+    {"red", "crveno"}, {"blue", "plavo"}, {"green", "zeleno"}, {"yellow", "zuto"}, {"purple", "ljubicasto"},
+    {"orange", "narandzasto"}, {"turquoise", "tirkizno"}, {"pink", "roze"}, {"white", "belo"}};
+constexpr Bilingual kJoker{"joker", "dzoker"};
+constexpr Bilingual kChicken{" chicken", " pile"}; // after a colour
+constexpr Bilingual kEmpty{"empty", "prazno"};
+constexpr Bilingual kStone{"stone", "kamen"};
+constexpr Bilingual kPowers[power::Kinds] = {{"Pilot", "Pilot"}, {"Ghost", "Duh"}, {"Boxer", "Bokser"}};
+constexpr Bilingual kSelected{"selected", "izabrano"};
+constexpr Bilingual kCell{"row %1, column %2: %3", "red %1, kolona %2: %3"}; // row, column, what stands there
+constexpr Bilingual kQueue{"Next three", "Sledeca tri"};
+constexpr Bilingual kScore{"Score", "Rezultat"};
+constexpr Bilingual kBonus{"Bonus", "Bonus"};
+constexpr Bilingual kStock{"%1 stock", "Zaliha: %1"}; // the power's name
+constexpr Bilingual kStatistics{"Statistics %1", "Statistika %1"};
+constexpr Bilingual kCountdown{"Clean time left", "Preostalo vreme ciscenja"};
+constexpr Bilingual kRedraw{"Re-draw the next three", "Ponovo izvuci sledeca tri"};
+} // namespace spoken
 // clang-format on
 
-const Texts &textsOf(const Form1 &form) { return kTexts[form.language == lang::Serbian ? 1 : 0]; }
-
-QString chickenName(const Texts &t, int16_t colour) {
+QString chickenName(int16_t language, int16_t colour) {
     if (colour == code::Joker)
-        return QString::fromLatin1(t.joker);
+        return spoken::kJoker.in(language);
     if (colour < 0 || colour >= code::Colours)
-        return QString::fromLatin1(t.empty);
-    return QString::fromLatin1(t.colours[colour]) + QString::fromLatin1(t.chicken);
+        return spoken::kEmpty.in(language);
+    return spoken::kColours[colour].in(language) + spoken::kChicken.in(language);
 }
 
 // What stands in a cell: a chicken with its power and whether it is
 // selected, a stone, or nothing.
 QString cellContent(const Form1 &form, int cell) {
-    const Texts &t = textsOf(form);
+    const int16_t language = form.language;
     const int16_t code = form.board[cell];
     if (form.IsKamen(cell))
-        return QString::fromLatin1(t.stone);
+        return spoken::kStone.in(language);
     if (!isChicken(code))
-        return QString::fromLatin1(t.empty);
-    QString text = chickenName(t, code);
+        return spoken::kEmpty.in(language);
+    QString text = chickenName(language, code);
     if (form.superKind[cell] != power::None)
-        text += QStringLiteral(", ") + QString::fromLatin1(t.powers[power::stockIndex(form.superKind[cell])]);
+        text += QStringLiteral(", ") + spoken::kPowers[power::stockIndex(form.superKind[cell])].in(language);
     if (form.moveState == move_state::Selected && form.selected == cell)
-        text += QStringLiteral(", ") + QString::fromLatin1(t.selected);
+        text += QStringLiteral(", ") + spoken::kSelected.in(language);
     return text;
 }
 
@@ -75,7 +65,7 @@ QString queueContent(const Form1 &form) {
     QStringList names;
     for (int i = 0; i < kQueue; ++i) {
         if (form.NextP[i].visible)
-            names << chickenName(textsOf(form), form.nextColours[i]);
+            names << chickenName(form.language, form.nextColours[i]);
     }
     return names.join(QStringLiteral(", "));
 }
@@ -131,10 +121,11 @@ BoardAccessible::BoardAccessible(Form1Canvas *canvas, const Form1 &form)
     const auto named = [this](auto name, auto value) {
         return [this, name, value](QAccessible::Text t) {
             if (t == QAccessible::Name)
-                return name(textsOf(form_));
+                return name(form_.language);
             return t == QAccessible::Value ? value() : QString();
         };
     };
+    const auto says = [](const Bilingual &text) { return [&text](int16_t language) { return text.in(language); }; };
     const auto caption = [](const Panel &panel) { return [&panel] { return panel.caption; }; };
 
     for (int cell = 0; cell < kCells; ++cell) {
@@ -143,32 +134,28 @@ BoardAccessible::BoardAccessible(Form1Canvas *canvas, const Form1 &form)
                 return cellContent(form_, cell);
             if (t != QAccessible::Name)
                 return QString();
-            return QString::fromLatin1(textsOf(form_).cell)
+            return spoken::kCell.in(form_.language)
                 .arg(cell / kColumns + 1)
                 .arg(cell % kColumns + 1)
                 .arg(cellContent(form_, cell));
         });
     }
-    add(form.NextP[0], QAccessible::StaticText,
-        named([](const Texts &t) { return QString::fromLatin1(t.queue); }, [this] { return queueContent(form_); }));
-    add(form.labScore, QAccessible::StaticText,
-        named([](const Texts &t) { return QString::fromLatin1(t.score); }, caption(form.labScore)));
-    add(form.labPlus, QAccessible::StaticText,
-        named([](const Texts &t) { return QString::fromLatin1(t.bonus); }, caption(form.labPlus)));
+    add(form.NextP[0], QAccessible::StaticText, named(says(spoken::kQueue), [this] { return queueContent(form_); }));
+    add(form.labScore, QAccessible::StaticText, named(says(spoken::kScore), caption(form.labScore)));
+    add(form.labPlus, QAccessible::StaticText, named(says(spoken::kBonus), caption(form.labPlus)));
     for (int i = 0; i < power::Kinds; ++i) {
         add(form.Alat[i], QAccessible::StaticText,
-            named([i](const Texts &t) { return QString::fromLatin1(t.stock).arg(QString::fromLatin1(t.powers[i])); },
+            named([i](int16_t language) { return spoken::kStock.in(language).arg(spoken::kPowers[i].in(language)); },
                   caption(form.Alat[i])));
     }
     for (int i = 0; i < static_cast<int>(form.labStat.size()); ++i) {
         add(form.labStat[i], QAccessible::StaticText,
-            named([i](const Texts &t) { return QString::fromLatin1(t.statistics).arg(i + 1); },
+            named([i](int16_t language) { return spoken::kStatistics.in(language).arg(i + 1); },
                   caption(form.labStat[i])));
     }
-    add(form.labCTime, QAccessible::StaticText,
-        named([](const Texts &t) { return QString::fromLatin1(t.countdown); }, caption(form.labCTime)));
+    add(form.labCTime, QAccessible::StaticText, named(says(spoken::kCountdown), caption(form.labCTime)));
     add(form.cmdRnd, QAccessible::Button,
-        named([](const Texts &t) { return QString::fromLatin1(t.redraw) + QStringLiteral(" (F5)"); },
+        named([](int16_t language) { return spoken::kRedraw.in(language) + QStringLiteral(" (F5)"); },
               [] { return QString(); }));
 }
 
