@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/drop_texts.h"
 #include "game/form1.h"
 #include "game/saturating.h"
 #include "platform/host.h"
@@ -157,8 +158,7 @@ void Form1::endGameIfFull() {
     cmdRnd.visible = false;
     gameOver = kTrue;
     OfferHall();
-    const QString question = language == lang::Serbian ? QStringLiteral("                 Nova igra ?")
-                                                       : QStringLiteral("                 New game ?");
+    const QString question = drop_texts::kNewGame.in(language);
     if (services().host.messageBox(caption, question, Host::Buttons::YesNo, Host::Icon::None) == Host::Answer::Yes)
         NewGame();
 }
@@ -168,9 +168,7 @@ void Form1::OfferHall() {
         return;
     const double game = std::trunc(gameId);
     if (std::find(hofGame.begin(), hofGame.end(), game) != hofGame.end()) {
-        const QString text = language == lang::Serbian
-                                 ? QStringLiteral("Ova igra je vec uneta u listu najboljih rezultata!")
-                                 : QStringLiteral("This game is already in Hall of Fame!");
+        const QString text = drop_texts::kAlreadyInHall.in(language);
         services().host.messageBox(caption, text, Host::Buttons::Ok, Host::Icon::Warning);
         return;
     }
