@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 class BoardAccessibleTest : public ShownGameFixture<> {
@@ -79,6 +81,46 @@ TEST_F(BoardAccessibleTest, TheScoreTheQueueAndTheCountersHaveNamesAndValues) {
     QAccessibleInterface *redraw = childNamed(QStringLiteral("Re-draw"));
     ASSERT_NE(redraw, nullptr);
     EXPECT_EQ(redraw->role(), QAccessible::Button);
+}
+
+TEST_F(BoardAccessibleTest, EverythingIsNamedInTheLanguageShown) {
+    // Row 2 holds the nine colours and a joker; cell 50 a stone.
+    for (int16_t colour = 0; colour < code::Colours; ++colour)
+        put({10 + colour}, colour);
+    put({19}, code::Joker);
+    form->stones.fill(50);
+    form->board[50] = code::Stone;
+    struct Case {
+        int16_t language;
+        std::vector<QString> contents; // cells 10 to 19, then 50 and 0
+        std::vector<QString> counters; // everything after the cells, in order
+    };
+    const Case cases[] = {
+        {lang::English,
+         {"red chicken", "blue chicken", "green chicken", "yellow chicken", "purple chicken", "orange chicken",
+          "turquoise chicken", "pink chicken", "white chicken", "joker", "stone", "empty"},
+         {"Next three", "Score", "Bonus", "Pilot stock", "Ghost stock", "Boxer stock", "Statistics 1", "Statistics 2",
+          "Statistics 3", "Statistics 4", "Statistics 5", "Statistics 6", "Statistics 7", "Statistics 8",
+          "Statistics 9", "Clean time left", "Re-draw the next three (F5)"}},
+        {lang::Serbian,
+         {"crveno pile", "plavo pile", "zeleno pile", "zuto pile", "ljubicasto pile", "narandzasto pile",
+          "tirkizno pile", "roze pile", "belo pile", "dzoker", "kamen", "prazno"},
+         {"Sledeca tri", "Rezultat", "Bonus", "Zaliha: Pilot", "Zaliha: Duh", "Zaliha: Bokser", "Statistika 1",
+          "Statistika 2", "Statistika 3", "Statistika 4", "Statistika 5", "Statistika 6", "Statistika 7",
+          "Statistika 8", "Statistika 9", "Preostalo vreme ciscenja", "Ponovo izvuci sledeca tri (F5)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        form->language = c.language;
+        std::vector<QString> contents;
+        for (int cell : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 50, 0})
+            contents.push_back(board->child(cell)->text(QAccessible::Value));
+        EXPECT_EQ(contents, c.contents);
+        std::vector<QString> counters;
+        for (int i = kCells; i < board->childCount(); ++i)
+            counters.push_back(board->child(i)->text(QAccessible::Name));
+        EXPECT_EQ(counters, c.counters);
+    }
 }
 
 TEST_F(BoardAccessibleTest, TheKeyboardsCursorIsTheFocusedCell) {
