@@ -9,7 +9,7 @@
 
 void Form1::setLanguage(int16_t n, const QString &windowCaption, std::span<const ItemCaption> items) {
     language = n;
-    if (n != lang::English && n != lang::Serbian)
+    if (!lang::known(n))
         return;
     picNaslov0.visible = n == lang::English;
     picNaslov1.visible = n == lang::Serbian;

@@ -11,6 +11,8 @@
 namespace lang {
 constexpr int16_t English = 0;
 constexpr int16_t Serbian = 1;
+// Whether `language` is one of the two; some windows show nothing for any other value.
+constexpr bool known(int16_t language) { return language == English || language == Serbian; }
 } // namespace lang
 
 // One text in both languages, side by side, so a translator writes the one

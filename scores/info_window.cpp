@@ -30,7 +30,7 @@ frmInfo::frmInfo(int16_t language, const WebState &webState) : language_(languag
 
 void frmInfo::Form_Load() {
     Label1.clear();
-    if (language_ != lang::English && language_ != lang::Serbian)
+    if (!lang::known(language_))
         return;
     using namespace info_texts;
     cmdCloseCaption = kClose.in(language_);

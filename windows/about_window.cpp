@@ -34,7 +34,7 @@ frmAbout::frmAbout(const MainWindow &main, const Services &services, BuildVersio
 QSize frmAbout::clientSize() const { return kClientArea; }
 
 QString frmAbout::namePart(int16_t language) {
-    if (language != lang::English && language != lang::Serbian)
+    if (!lang::known(language))
         return {};
     return kName.in(language);
 }
