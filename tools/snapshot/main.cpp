@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws scenes of the main window on the virtual clock and saves them as PNG
+// Draws scenes of the windows on the virtual clock and saves them as PNG
 // files, for judging the pictures as a player sees them:
 //   board-snapshot <folder>
 #include "game/form1.h"
 #include "game/form1_view.h"
 #include "platform/virtual_clock.h"
+#include "shots.h"
 #include "support/fakes.h"
 
 #include <QApplication>
 #include <QDir>
-
-#include <cstdio>
 
 namespace {
 
@@ -43,9 +42,7 @@ struct Scene {
             view.refresh();
         }
         view.refresh();
-        const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
-        if (!view.grab().save(file))
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        saveShots(view, folder, name);
     }
 };
 
@@ -97,6 +94,22 @@ void cleanTimeScene(const QString &folder) {
     s.save(folder, QStringLiteral("clean-time-middle"), 3000);
 }
 
+// The board in a larger window than its own, where the art is rendered at the
+// window's scale, while chickens walk and dance.
+void scaledScene(const QString &folder) {
+    Scene s;
+    s.view.resize(s.view.size() * 1.37);
+    s.save(folder, QStringLiteral("scaled"), 100);
+    Form1 &f = s.form;
+    for (int cell : {60, 61, 62, 63, 75}) {
+        f.board[cell] = 0;
+        f.Polje[cell].show(pictures::OrgImage(0));
+    }
+    f.Press(75, Form1::kLeftButton);
+    f.Press(64, Form1::kLeftButton);
+    s.save(folder, QStringLiteral("scaled-scoring"), 700);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -106,5 +119,7 @@ int main(int argc, char *argv[]) {
     boardScene(folder);
     scoringScene(folder);
     cleanTimeScene(folder);
+    scaledScene(folder);
+    secondaryWindowScenes(folder);
     return 0;
 }

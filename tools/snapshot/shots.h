@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Saves two pictures of a shown window: `name.png`, the window painted afresh
+// from its core, and `name-screen.png`, what its own repaints left on the
+// screen. The two differ where a repaint was missed.
+void saveShots(QWidget &window, const QString &folder, const QString &name);
+
+// The mini-game, the high-score window, About and the greeting, each in a
+// scene of its own.
+void secondaryWindowScenes(const QString &folder);
