@@ -30,7 +30,7 @@ SpeedWindowView::SpeedWindowView(frmSpeed &core, Clock &clock, QWidget *owner)
     setWindowTitle(core.caption);
     setFixedSize(core.clientSize);
     canvas_->setGeometry(rect());
-    canvas_->setBackground(QColor::fromRgba(frmSpeed::kBackColor), core.background,
+    canvas_->setBackground(QColor::fromRgba(frmSpeed::kBackColor), &core.background,
                            QPoint(0, frmSpeed::kBackgroundTop));
 
     danceBar_ = makeBar(core.Scroll1, [this](int value) { core_.Scroll1_Change(value); });

@@ -7,7 +7,6 @@
 #include "game/board_cursor.h"
 #include "game/form1.h"
 #include "game/layout.h"
-#include "platform/caption_font.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +18,11 @@ namespace {
 // The bands beside the board when the window's shape differs from it: the
 // dark green of the grass's shade.
 const QColor kBandColour(0x24, 0x3a, 0x1c);
+
+const Picture &farmyard() {
+    static const Picture picture = pictures::byName(QStringLiteral("background"));
+    return picture;
+}
 
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
@@ -36,7 +40,7 @@ int buttonCode(Qt::MouseButton button) {
 } // namespace
 
 Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
-    : QWidget(parent), form_(form), panels_(form.panels()), animator_(clock, panels_),
+    : QWidget(parent), form_(form), panels_(form.panels()), painter_(*this, clock, panels_),
       cursor_(new BoardCursor(
           form, *this,
           [this](QRect area) {
@@ -49,7 +53,9 @@ Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
     setMinimumSize(layout::kClientArea / 4);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    animator_.setFrameChanged([this](const Panel *panel) { updateBoard(panel->screenGeometry()); });
+    // The grass, where the picture of the farmyard is missing.
+    painter_.setBackground(QColor(0x6d, 0x9b, 0x4a), &farmyard());
+    painter_.setRepaint([this](const QRect &area) { updateBoard(area); });
     bonusPop_.setStartValue(1.6);
     bonusPop_.setEndValue(1.0);
     bonusPop_.setDuration(450);
@@ -60,14 +66,9 @@ Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
 QSize Form1Canvas::sizeHint() const { return layout::kClientArea; }
 
 void Form1Canvas::resizeEvent(QResizeEvent *) {
-    const BoardScale scale(size(), devicePixelRatioF());
-    // The art is rendered again for the new size; the old renderings go.
-    if (scale.factor() != scale_.factor())
-        renderer_ = StripRenderer();
-    scale_ = scale;
+    scale_ = BoardScale(size(), devicePixelRatioF());
+    painter_.setScale(scale_.factor());
 }
-
-qreal Form1Canvas::pictureRatio() const { return devicePixelRatioF() * scale_.factor(); }
 
 void Form1Canvas::updateBoard(const QRect &area) { update(scale_.toWidget(area)); }
 
@@ -78,24 +79,11 @@ QRect Form1Canvas::bonusArea() const {
            QRect(QPoint(0, 0), layout::kClientArea);
 }
 
-Form1Canvas::Look Form1Canvas::lookOf(const Panel *panel) const {
-    return Look{panel->picture.name,     animator_.frameOf(panel), panel->visible,
-                panel->screenGeometry(), panel->caption,           panel->captionEffect};
-}
-
 void Form1Canvas::refresh() {
-    animator_.sync();
     mark_.sync();
-    for (const Panel *panel : panels_) {
-        const Look now = lookOf(panel);
-        const auto it = painted_.constFind(panel);
-        if (it != painted_.constEnd() && *it == now)
-            continue;
-        if (it != painted_.constEnd())
-            updateBoard(it->geometry);
-        updateBoard(now.geometry);
-        painted_.insert(panel, now);
-        if (panel == &form_.labPlus && now.captionEffect != caption_effect::None && !now.caption.isEmpty()) {
+    for (const PanelChange &change : painter_.refresh()) {
+        const Panel &panel = *change.panel;
+        if (&panel == &form_.labPlus && panel.captionEffect != caption_effect::None && !panel.caption.isEmpty()) {
             bonusPop_.stop();
             bonusPop_.start();
         }
@@ -110,64 +98,38 @@ void Form1Canvas::paintEvent(QPaintEvent *event) {
     for (const QRect &band : bands)
         painter.fillRect(band, kBandColour);
     painter.setTransform(scale_.transform());
-    const QRect dirty = scale_.toBoard(event->rect());
-    const qreal ratio = pictureRatio();
-    const QPixmap background = renderer_.strip(pictures::byName(QStringLiteral("background")), ratio);
-    if (background.isNull())
-        painter.fillRect(QRect(QPoint(0, 0), layout::kClientArea), QColor(0x6d, 0x9b, 0x4a));
-    else
-        painter.drawPixmap(0, 0, background);
-    painter.drawPixmap(0, 0, renderer_.strip(pictures::byName(QStringLiteral("boards")), ratio));
+    painter_.paintBackground(painter, QRect(QPoint(0, 0), layout::kClientArea));
+    painter_.paintStrip(painter, QPoint(0, 0), pictures::byName(QStringLiteral("boards")));
     mark_.paint(painter);
-    for (const Panel *panel : panels_) {
-        if (dirty.intersects(panel == &form_.labPlus ? bonusArea() : panel->screenGeometry()))
-            paintPanel(painter, panel);
-    }
+    const QRect dirty = scale_.toBoard(event->rect());
+    // The bonus caption reaches beyond its label while it springs out.
+    QRegion reached(dirty);
+    if (dirty.intersects(bonusArea()))
+        reached += form_.labPlus.screenGeometry();
+    painter_.paintPanels(painter, reached, [this](QPainter &p, const Panel &panel) { paintPanel(p, panel); });
     cursor_->paint(painter);
 }
 
-void Form1Canvas::paintPanel(QPainter &painter, const Panel *panel) {
-    // A panel shows only while it and its parents are visible.
-    for (const Panel *p = panel; p; p = p->parent) {
-        if (!p->visible)
-            return;
-    }
-    const QRect area = panel->screenGeometry();
-    if (!panel->picture.isNull()) {
-        const QPixmap frame = renderer_.frame(panel->picture, animator_.frameOf(panel), pictureRatio());
-        const QSize size = panel->picture.frameSize();
-        const QPoint topLeft =
-            area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
-        painter.drawPixmap(scale_.snapped(topLeft), frame);
-    }
-    if (!panel->caption.isEmpty())
-        paintCaption(painter, panel, area);
-}
-
-void Form1Canvas::paintCaption(QPainter &painter, const Panel *panel, const QRect &area) {
-    QFont font = painter.font();
-    font.setBold(panel->bold);
+void Form1Canvas::paintPanel(QPainter &painter, const Panel &panel) {
+    const QRect area = panel.screenGeometry();
+    if (!panel.picture.isNull())
+        painter_.paintPicture(painter, panel, area);
+    if (panel.caption.isEmpty())
+        return;
     // The countdown and the bonus are meant to be read at a glance.
-    int pixels = std::clamp(area.height() - 3, 10, panel == &form_.labCTime ? 34 : 15);
-    if (panel->captionEffect != caption_effect::None)
+    int pixels = std::clamp(area.height() - 3, 10, &panel == &form_.labCTime ? 34 : 15);
+    if (panel.captionEffect != caption_effect::None)
         pixels = 20;
-    font = captionFont(font, pixels, panel->caption, area.size(), this);
-    painter.setFont(font);
     painter.save();
-    if (panel == &form_.labPlus && bonusPop_.state() == QAbstractAnimation::Running) {
+    if (&panel == &form_.labPlus && bonusPop_.state() == QAbstractAnimation::Running) {
         const qreal scale = bonusPop_.currentValue().toReal();
         painter.translate(area.center());
         painter.scale(scale, scale);
         painter.translate(-area.center());
     }
-    const Qt::Alignment align = panel->textAlignment();
-    const QColor ink = QColor::fromRgba(panel->foreColor);
-    if (ink.lightness() > 128) {
-        painter.setPen(QColor(0, 0, 0, 150));
-        painter.drawText(area.translated(1, 1), align, panel->caption);
-    }
-    painter.setPen(ink);
-    painter.drawText(area, align, panel->caption);
+    // A light caption gets a shade to stand out from the grass.
+    const bool light = QColor::fromRgba(panel.foreColor).lightness() > 128;
+    painter_.paintCaption(painter, panel, area, font(), pixels, light ? QColor(0, 0, 0, 150) : QColor());
     painter.restore();
 }
 

@@ -5,10 +5,8 @@
 
 #include "game/board_scale.h"
 #include "game/selection_mark.h"
-#include "platform/frame_animator.h"
-#include "platform/strip_renderer.h"
+#include "platform/panel_painter.h"
 
-#include <QHash>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -50,36 +48,20 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    // What a panel looked like when last painted.
-    struct Look {
-        QString picture;
-        int frame = 0;
-        bool visible = false;
-        QRect geometry;
-        QString caption;
-        int captionEffect = caption_effect::None;
-        bool operator==(const Look &) const = default;
-    };
-    Look lookOf(const Panel *panel) const;
-    void paintPanel(QPainter &painter, const Panel *panel);
-    void paintCaption(QPainter &painter, const Panel *panel, const QRect &area);
+    void paintPanel(QPainter &painter, const Panel &panel);
     void hover(QPoint pos);
     int stockPictureAt(QPoint pos) const;
     bool onRedrawButton(QPoint pos) const;
 
     QRect bonusArea() const;
-    // Device pixels per board pixel, which the art is rendered at.
-    qreal pictureRatio() const;
     // Repaints the widget's pixels over a board area.
     void updateBoard(const QRect &area);
 
     Form1 &form_;
     std::vector<const Panel *> panels_;
     QVariantAnimation bonusPop_; // a new bonus caption springs out and settles
-    FrameAnimator animator_;
-    StripRenderer renderer_;
+    PanelPainter painter_;
     BoardScale scale_;
-    QHash<const Panel *, Look> painted_;
     BoardCursor *cursor_; // owned by the canvas
     SelectionMark mark_;
     int hoverCell_ = -1;

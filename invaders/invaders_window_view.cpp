@@ -24,25 +24,17 @@ std::vector<const Panel *> inDrawingOrder(std::vector<const Panel *> panels) {
     return panels;
 }
 
-// A panel shows only while it and its parents are visible.
-bool shown(const Panel *panel) {
-    for (const Panel *p = panel; p; p = p->parent)
-        if (!p->visible)
-            return false;
-    return true;
-}
-
 } // namespace
 
 frmInvView::frmInvView(frmInv &form, QWidget *owner)
-    : QDialog(owner), form_(form), panels_(inDrawingOrder(form.panels())),
-      animator_(frameClock_, panels_, frmInv::kFrameQuantum) {
+    : QDialog(owner), form_(form), field_(pictures::byName(QStringLiteral("Inv_background"))),
+      painter_(*this, frameClock_, inDrawingOrder(form.panels()), frmInv::kFrameQuantum) {
     setWindowFlags(kFixedDialogFlags);
     setFixedSize(form.clientSize());
     setMouseTracking(true);
     setCursor(Qt::BlankCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    animator_.setFrameChanged([this](const Panel *panel) { update(panel->screenGeometry()); });
+    painter_.setBackground(kGrey, &field_);
 }
 
 void frmInvView::open(MainWindow &main, const Services &services, QWidget *owner) {
@@ -55,62 +47,26 @@ void frmInvView::open(MainWindow &main, const Services &services, QWidget *owner
     form.Form_Unload();
 }
 
-frmInvView::Look frmInvView::lookOf(const Panel *panel) const {
-    return Look{panel->picture.name, animator_.frameOf(panel), shown(panel), panel->screenGeometry(), panel->caption};
-}
-
 void frmInvView::refresh() {
     if (windowTitle() != form_.caption)
         setWindowTitle(form_.caption);
-    animator_.sync();
-    for (const Panel *panel : panels_) {
-        const Look now = lookOf(panel);
-        const auto it = painted_.constFind(panel);
-        if (it != painted_.constEnd() && *it == now)
-            continue;
-        if (it != painted_.constEnd() && it->visible)
-            update(it->geometry);
-        if (now.visible)
-            update(now.geometry);
-        painted_.insert(panel, now);
-    }
+    painter_.refresh();
 }
 
 void frmInvView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    const QPixmap field = renderer_.strip(pictures::byName(QStringLiteral("Inv_background")), devicePixelRatioF());
-    if (field.isNull())
-        painter.fillRect(rect(), kGrey);
-    else
-        painter.drawPixmap(0, 0, field);
-    for (const Panel *panel : panels_) {
-        if (!shown(panel) || !event->region().intersects(panel->screenGeometry()))
-            continue;
-        if (panel == &form_.Picture1)
-            paintBar(painter);
-        else if (panel == &form_.Shape1)
-            paintShot(painter);
-        else
-            paintPanel(painter, panel);
-    }
+    painter_.paintBackground(painter, rect());
+    painter_.paintPanels(painter, event->region(), [this](QPainter &p, const Panel &panel) { paintPanel(p, panel); });
 }
 
-void frmInvView::paintPanel(QPainter &painter, const Panel *panel) {
-    if (panel->picture.isNull())
-        return;
-    const qreal ratio = devicePixelRatioF();
-    const QPixmap strip = renderer_.strip(panel->picture, ratio);
-    if (strip.isNull())
-        return;
-    // Straight from the strip: no copy of the frame at every paint.
-    const QRect area = panel->screenGeometry();
-    const QSize size = panel->picture.frameSize();
-    const QRectF target(area.left() + (area.width() - size.width()) / 2,
-                        area.top() + (area.height() - size.height()) / 2, size.width(), size.height());
-    const QRectF source(animator_.frameOf(panel) * size.width() * ratio, 0, size.width() * ratio,
-                        size.height() * ratio);
-    painter.drawPixmap(target, strip, source);
+void frmInvView::paintPanel(QPainter &painter, const Panel &panel) {
+    if (&panel == &form_.Picture1)
+        paintBar(painter);
+    else if (&panel == &form_.Shape1)
+        paintShot(painter);
+    else
+        painter_.paintPicture(painter, panel, panel.screenGeometry());
 }
 
 // The top bar: the level on the left, the lives (panels of their own) on the right.

@@ -3,12 +3,10 @@
 
 #pragma once
 
-#include "platform/frame_animator.h"
+#include "platform/panel_painter.h"
 #include "platform/qt_clock.h"
-#include "platform/strip_renderer.h"
 
 #include <QDialog>
-#include <QHash>
 
 class MainWindow;
 struct Services;
@@ -37,27 +35,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // What a panel looked like when last painted.
-    struct Look {
-        QString picture;
-        int frame = 0;
-        bool visible = false;
-        QRect geometry;
-        QString caption;
-        bool operator==(const Look &) const = default;
-    };
-    Look lookOf(const Panel *panel) const;
-    void paintPanel(QPainter &painter, const Panel *panel);
+    void paintPanel(QPainter &painter, const Panel &panel);
     void paintBar(QPainter &painter);
     void paintShot(QPainter &painter);
 
     frmInv &form_;
-    std::vector<const Panel *> panels_; // in drawing order, back to front
     // The strips' frames run on a clock of the window's own: their ticks have
     // nothing to show in the main window, which looks for changes after
     // every tick of the game's clock.
     QtClock frameClock_;
-    FrameAnimator animator_;
-    StripRenderer renderer_;
-    QHash<const Panel *, Look> painted_;
+    const Picture field_;
+    PanelPainter painter_;
 };

@@ -3,10 +3,8 @@
 
 #pragma once
 
-#include "platform/frame_animator.h"
-#include "platform/strip_renderer.h"
+#include "platform/panel_painter.h"
 
-#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -23,24 +21,19 @@ class PanelCanvas : public QWidget {
 public:
     PanelCanvas(Clock &clock, std::vector<const Panel *> panels, QWidget *parent = nullptr);
 
-    // A plain colour, and on it a picture whose part starting at `offset` fills the area.
-    void setBackground(QColor colour, const Picture &picture = {}, QPoint offset = {});
+    // A plain colour, and on it the core's picture whose part starting at `offset` fills the area.
+    void setBackground(QColor colour, const Picture *picture = nullptr, QPoint offset = {}) {
+        painter_.setBackground(colour, picture, offset);
+    }
     // Painted over the background and under the panels.
     void setBackdrop(std::function<void(QPainter &)> paint) { backdrop_ = std::move(paint); }
     // Picks up what the core changed.
-    void refresh();
+    void refresh() { painter_.refresh(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintPanel(QPainter &painter, const Panel &panel);
-
-    std::vector<const Panel *> panels_;
-    FrameAnimator animator_;
-    StripRenderer renderer_;
-    QColor colour_;
-    Picture picture_;
-    QPoint offset_;
+    PanelPainter painter_;
     std::function<void(QPainter &)> backdrop_;
 };

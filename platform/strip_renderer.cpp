@@ -37,17 +37,21 @@ QPixmap StripRenderer::strip(const Picture &picture, qreal devicePixelRatio) {
     return pixmap;
 }
 
-QPixmap StripRenderer::frame(const Picture &picture, int k, qreal devicePixelRatio) {
+QRect StripRenderer::frameArea(const Picture &picture, int k, qreal devicePixelRatio) {
     if (k < 0 || k >= picture.frames)
         return {};
-    const QPixmap whole = strip(picture, devicePixelRatio);
-    if (whole.isNull())
-        return {};
-    // Frame edges are rounded separately so that fractional ratios leave no seams.
     const qreal frameWidth = qreal(picture.frameSize().width()) * devicePixelRatio;
     const int left = qRound(k * frameWidth);
     const int right = qRound((k + 1) * frameWidth);
-    QPixmap part = whole.copy(left, 0, right - left, whole.height());
+    return QRect(left, 0, right - left, qRound(picture.strip.height() * devicePixelRatio));
+}
+
+QPixmap StripRenderer::frame(const Picture &picture, int k, qreal devicePixelRatio) {
+    const QRect area = frameArea(picture, k, devicePixelRatio);
+    const QPixmap whole = area.isEmpty() ? QPixmap() : strip(picture, devicePixelRatio);
+    if (whole.isNull())
+        return {};
+    QPixmap part = whole.copy(area.left(), 0, area.width(), whole.height());
     part.setDevicePixelRatio(devicePixelRatio);
     return part;
 }

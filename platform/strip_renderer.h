@@ -18,6 +18,10 @@ public:
     QPixmap strip(const Picture &picture, qreal devicePixelRatio);
     // Frame k (0 = leftmost) of the strip; a null pixmap when k is out of range.
     QPixmap frame(const Picture &picture, int k, qreal devicePixelRatio);
+    // Where frame k lies in the strip rendered at `devicePixelRatio`; empty when
+    // k is out of range. Frame edges are rounded separately so that fractional
+    // ratios leave no seams.
+    static QRect frameArea(const Picture &picture, int k, qreal devicePixelRatio);
 
 private:
     QHash<QPair<QString, qreal>, QPixmap> cache_;

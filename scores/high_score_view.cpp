@@ -3,7 +3,6 @@
 
 #include "scores/high_score_view.h"
 
-#include "platform/caption_font.h"
 #include "platform/dialog_flags.h"
 #include "scores/high_score_window.h"
 
@@ -38,19 +37,28 @@ void fitCaption(QPushButton *button, const QString &caption, const QFont &font) 
     button->setText(caption);
 }
 
+// The rows: the buttons are widgets of their own.
+std::vector<const Panel *> rowsOf(const frmHighScore &core) {
+    std::vector<const Panel *> rows;
+    for (int r = 0; r < kHallRanks; ++r)
+        rows.insert(rows.end(), {&core.ImageX[r], &core.lblName[r], &core.lblScore[r]});
+    return rows;
+}
+
 } // namespace
 
 HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
-    : QDialog(owner, kFixedDialogFlags), core_(core), animator_(clock, core.panels()), text1_(new QLineEdit(this)),
+    : QDialog(owner, kFixedDialogFlags), core_(core), painter_(*this, clock, rowsOf(core)), text1_(new QLineEdit(this)),
       text2_(new QPlainTextEdit(this)), send_(plainButton(this)), close_(plainButton(this)),
       command1_(plainButton(this)) {
     setFixedSize(core_.clientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    animator_.setFrameChanged([this](const Panel *panel) { update(panel->geometry); });
 
     QFont bold = font();
     bold.setBold(true);
     bold.setPixelSize(13);
+    painter_.setBackground(kGrey, &core_.background);
+    painter_.setCaptionFont(bold);
     text1_->setFont(bold);
     text1_->setMaxLength(core_.Text1.maxLength);
     connect(text1_, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -99,7 +107,7 @@ HighScoreView::~HighScoreView() { core_.publication.setChanged({}); }
 
 void HighScoreView::refresh() {
     setWindowTitle(core_.caption);
-    animator_.sync();
+    painter_.refresh();
     const TextBox &name = core_.Text1;
     text1_->setGeometry(name.geometry);
     text1_->setVisible(name.visible);
@@ -124,13 +132,6 @@ void HighScoreView::refresh() {
         send_->setStyleSheet(QString());
     }
     applyFocus();
-    QStringList rows;
-    for (int r = 0; r < kHallRanks; ++r)
-        rows << core_.lblName[r].caption << core_.lblScore[r].caption;
-    if (rows != paintedRows_) {
-        paintedRows_ = rows;
-        update();
-    }
 }
 
 void HighScoreView::applyFocus() {
@@ -163,29 +164,8 @@ void HighScoreView::done(int result) {
 void HighScoreView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.fillRect(rect(), kGrey);
-    const qreal ratio = devicePixelRatioF();
-    painter.drawPixmap(0, 0, renderer_.strip(core_.background, ratio));
-
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setPixelSize(13);
-    for (const Panel *panel : core_.panels()) {
-        if (!panel->visible || !event->region().intersects(panel->geometry))
-            continue;
-        if (!panel->picture.isNull()) {
-            const QPixmap frame = renderer_.frame(panel->picture, animator_.frameOf(panel), ratio);
-            const QSize size = panel->picture.frameSize();
-            painter.drawPixmap(panel->geometry.topLeft() + QPoint((panel->geometry.width() - size.width()) / 2,
-                                                                  (panel->geometry.height() - size.height()) / 2),
-                               frame);
-        }
-        if (panel != &core_.cmdSend && panel != &core_.cmdClose && !panel->caption.isEmpty()) {
-            painter.setFont(captionFont(bold, bold.pixelSize(), panel->caption, panel->geometry.size(), this));
-            painter.setPen(QColor::fromRgba(panel->foreColor));
-            painter.drawText(panel->geometry, panel->textAlignment(), panel->caption);
-        }
-    }
+    painter_.paintBackground(painter, rect());
+    painter_.paintPanels(painter, event->region());
 }
 
 void HighScoreView::keyReleaseEvent(QKeyEvent *event) {

@@ -3,11 +3,9 @@
 
 #pragma once
 
-#include "platform/frame_animator.h"
-#include "platform/strip_renderer.h"
+#include "platform/panel_painter.h"
 
 #include <QDialog>
-#include <QStringList>
 #include <QVariantAnimation>
 
 class Clock;
@@ -45,15 +43,13 @@ private:
     void applyFocus();
 
     frmHighScore &core_;
-    FrameAnimator animator_;
-    StripRenderer renderer_;
+    PanelPainter painter_;
     QLineEdit *text1_;
     QPlainTextEdit *text2_;
     QPushButton *send_;
     QPushButton *close_;
     QPushButton *command1_;   // outside the visible area; only takes the focus
     QVariantAnimation pulse_; // the send button's caption while it connects
-    QStringList paintedRows_;
     bool unloaded_ = false;
     int focus_ = -1;
 };

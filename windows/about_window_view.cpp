@@ -7,6 +7,7 @@
 #include "platform/dialog_flags.h"
 #include "windows/about_window.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -21,7 +22,7 @@ constexpr QRect kMakersArea{0, 50, 280, 20};
 } // namespace
 
 frmAboutView::frmAboutView(frmAbout &form, QWidget *owner)
-    : QDialog(owner), form_(form), animator_(frameClock_, {&form.im}, frmAbout::kFrameQuantum),
+    : QDialog(owner), form_(form), painter_(*this, frameClock_, {&form.im}, frmAbout::kFrameQuantum),
       button_(new QPushButton(this)) {
     setWindowFlags(kFixedDialogFlags);
     setWindowTitle(form.caption);
@@ -31,8 +32,8 @@ frmAboutView::frmAboutView(frmAbout &form, QWidget *owner)
         QPoint((width() - kButtonSize.width()) / 2, height() - kButtonSize.height() - kButtonBottomGap), kButtonSize));
     button_->setAutoDefault(false);
     connect(button_, &QPushButton::clicked, this, [this] { form_.SSCommand1_Click(); });
-    animator_.setFrameChanged([this](const Panel *panel) { update(panel->screenGeometry()); });
-    animator_.sync();
+    painter_.setBackground(palette().window().color(), &form.background);
+    painter_.refresh();
 }
 
 void frmAboutView::open(const MainWindow &main, const Services &services, QWidget *owner) {
@@ -42,19 +43,10 @@ void frmAboutView::open(const MainWindow &main, const Services &services, QWidge
     view.exec();
 }
 
-void frmAboutView::paintEvent(QPaintEvent *) {
+void frmAboutView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    const QPixmap background = renderer_.strip(form_.background, devicePixelRatioF());
-    if (background.isNull())
-        painter.fillRect(rect(), palette().window());
-    else
-        painter.drawPixmap(0, 0, background);
-
-    const Panel &im = form_.im;
-    const QSize frame = im.picture.frameSize();
-    painter.drawPixmap(im.geometry.topLeft() + QPoint((im.geometry.width() - frame.width()) / 2,
-                                                      (im.geometry.height() - frame.height()) / 2),
-                       renderer_.frame(im.picture, animator_.frameOf(&im), devicePixelRatioF()));
+    painter_.paintBackground(painter, rect());
+    painter_.paintPanels(painter, event->region());
 
     QFont name(QStringLiteral("MS Sans Serif"));
     name.setPointSizeF(12);

@@ -3,9 +3,8 @@
 
 #pragma once
 
-#include "platform/frame_animator.h"
+#include "platform/panel_painter.h"
 #include "platform/qt_clock.h"
-#include "platform/strip_renderer.h"
 
 #include <QDialog>
 
@@ -32,7 +31,6 @@ protected:
 private:
     frmAbout &form_;
     QtClock frameClock_; // the strip's frames need no look at the main window
-    FrameAnimator animator_;
-    StripRenderer renderer_;
+    PanelPainter painter_;
     QPushButton *button_;
 };

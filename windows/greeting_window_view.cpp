@@ -9,11 +9,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-frmGangView::frmGangView(frmGang &form, QWidget *owner) : QDialog(owner), form_(form) {
+frmGangView::frmGangView(frmGang &form, QWidget *owner)
+    : QDialog(owner), form_(form), painter_(*this, frameClock_, {}) {
     setWindowFlags(kFixedDialogFlags);
     setWindowTitle(form.caption);
     setFixedSize(form.clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    painter_.setBackground(palette().window().color(), &form.background);
     form_.setCloseRequested([this] { done(Accepted); });
     form_.setChanged([this] { refresh(); });
 }
@@ -26,12 +28,7 @@ void frmGangView::open(const Services &services, QWidget *owner) {
     view.exec();
 }
 
-void frmGangView::refresh() {
-    if (form_.background.name != shown_) {
-        shown_ = form_.background.name;
-        update();
-    }
-}
+void frmGangView::refresh() { painter_.refresh(); }
 
 // Every way of closing (a click, a key, the close box, Escape) passes here.
 void frmGangView::done(int result) {
@@ -41,11 +38,7 @@ void frmGangView::done(int result) {
 
 void frmGangView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    const QPixmap picture = renderer_.strip(form_.background, devicePixelRatioF());
-    if (picture.isNull())
-        painter.fillRect(rect(), palette().window());
-    else
-        painter.drawPixmap(0, 0, picture);
+    painter_.paintBackground(painter, rect());
 }
 
 void frmGangView::mousePressEvent(QMouseEvent *) { form_.Form_Click(); }

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "platform/strip_renderer.h"
+#include "platform/panel_painter.h"
+#include "platform/qt_clock.h"
 
 #include <QDialog>
 
@@ -30,6 +31,6 @@ protected:
 
 private:
     frmGang &form_;
-    StripRenderer renderer_;
-    QString shown_;
+    QtClock frameClock_; // the greeting's pictures have no frames to run
+    PanelPainter painter_;
 };
