@@ -3,10 +3,11 @@
 
 #include "game/board_accessible.h"
 
-#include "game/board_cursor.h"
+#include "game/board_view.h"
 #include "game/form1.h"
-#include "game/form1_canvas_view.h"
 #include "game/layout.h"
+
+#include <QWidget>
 
 #include <functional>
 #include <utility>
@@ -77,9 +78,9 @@ QString queueContent(const Form1 &form) {
 class BoardItemAccessible : public QAccessibleInterface {
 public:
     using Describe = std::function<QString(QAccessible::Text)>;
-    BoardItemAccessible(BoardAccessible *board, Form1Canvas *canvas, const Panel &panel, QAccessible::Role role,
+    BoardItemAccessible(BoardAccessible *board, const BoardView &view, const Panel &panel, QAccessible::Role role,
                         Describe describe)
-        : board_(board), canvas_(canvas), panel_(panel), role_(role), describe_(std::move(describe)) {}
+        : board_(board), view_(view), panel_(panel), role_(role), describe_(std::move(describe)) {}
 
     bool isValid() const override { return true; }
     QObject *object() const override { return nullptr; }
@@ -91,10 +92,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override { return describe_(t); }
     void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override {
-        const QRect area = canvas_->scale().toWidget(panel_.screenGeometry());
-        return QRect(canvas_->mapToGlobal(area.topLeft()), area.size());
-    }
+    QRect rect() const override { return view_.onScreen(panel_.screenGeometry()); }
     QAccessible::Role role() const override { return role_; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -106,17 +104,17 @@ public:
 
 private:
     BoardAccessible *board_;
-    Form1Canvas *canvas_;
+    const BoardView &view_;
     const Panel &panel_;
     QAccessible::Role role_;
     Describe describe_;
 };
 
-BoardAccessible::BoardAccessible(Form1Canvas *canvas, const Form1 &form)
-    : QAccessibleWidget(canvas, QAccessible::Client), form_(form) {
-    const auto add = [this, canvas](const Panel &panel, QAccessible::Role role, BoardItemAccessible::Describe what) {
+BoardAccessible::BoardAccessible(QWidget *widget, const BoardView &view)
+    : QAccessibleWidget(widget, QAccessible::Client), view_(view), form_(view.form()) {
+    const auto add = [this](const Panel &panel, QAccessible::Role role, BoardItemAccessible::Describe what) {
         items_.push_back(
-            QAccessible::registerAccessibleInterface(new BoardItemAccessible(this, canvas, panel, role, what)));
+            QAccessible::registerAccessibleInterface(new BoardItemAccessible(this, view_, panel, role, what)));
     };
     const auto named = [this](auto name, auto value) {
         return [this, name, value](QAccessible::Text t) {
@@ -129,7 +127,7 @@ BoardAccessible::BoardAccessible(Form1Canvas *canvas, const Form1 &form)
     const auto caption = [](const Panel &panel) { return [&panel] { return panel.caption; }; };
 
     for (int cell = 0; cell < kCells; ++cell) {
-        add(form.Polje[cell], QAccessible::Cell, [this, cell](QAccessible::Text t) {
+        add(form_.Polje[cell], QAccessible::Cell, [this, cell](QAccessible::Text t) {
             if (t == QAccessible::Value)
                 return cellContent(form_, cell);
             if (t != QAccessible::Name)
@@ -140,21 +138,21 @@ BoardAccessible::BoardAccessible(Form1Canvas *canvas, const Form1 &form)
                 .arg(cellContent(form_, cell));
         });
     }
-    add(form.NextP[0], QAccessible::StaticText, named(says(spoken::kQueue), [this] { return queueContent(form_); }));
-    add(form.labScore, QAccessible::StaticText, named(says(spoken::kScore), caption(form.labScore)));
-    add(form.labPlus, QAccessible::StaticText, named(says(spoken::kBonus), caption(form.labPlus)));
+    add(form_.NextP[0], QAccessible::StaticText, named(says(spoken::kQueue), [this] { return queueContent(form_); }));
+    add(form_.labScore, QAccessible::StaticText, named(says(spoken::kScore), caption(form_.labScore)));
+    add(form_.labPlus, QAccessible::StaticText, named(says(spoken::kBonus), caption(form_.labPlus)));
     for (int i = 0; i < power::Kinds; ++i) {
-        add(form.Alat[i], QAccessible::StaticText,
+        add(form_.Alat[i], QAccessible::StaticText,
             named([i](int16_t language) { return spoken::kStock.in(language).arg(spoken::kPowers[i].in(language)); },
-                  caption(form.Alat[i])));
+                  caption(form_.Alat[i])));
     }
-    for (int i = 0; i < static_cast<int>(form.labStat.size()); ++i) {
-        add(form.labStat[i], QAccessible::StaticText,
+    for (int i = 0; i < static_cast<int>(form_.labStat.size()); ++i) {
+        add(form_.labStat[i], QAccessible::StaticText,
             named([i](int16_t language) { return spoken::kStatistics.in(language).arg(i + 1); },
-                  caption(form.labStat[i])));
+                  caption(form_.labStat[i])));
     }
-    add(form.labCTime, QAccessible::StaticText, named(says(spoken::kCountdown), caption(form.labCTime)));
-    add(form.cmdRnd, QAccessible::Button,
+    add(form_.labCTime, QAccessible::StaticText, named(says(spoken::kCountdown), caption(form_.labCTime)));
+    add(form_.cmdRnd, QAccessible::Button,
         named([](int16_t language) { return spoken::kRedraw.in(language) + QStringLiteral(" (F5)"); },
               [] { return QString(); }));
 }
@@ -190,8 +188,8 @@ QAccessibleInterface *BoardAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface *BoardAccessible::focusChild() const {
-    const BoardCursor &cursor = static_cast<const Form1Canvas *>(widget())->cursor();
-    return cursor.shown() ? child(cursor.cell()) : nullptr;
+    const int cell = view_.cursorCell();
+    return cell >= 0 ? child(cell) : nullptr;
 }
 
 void BoardAccessible::install() {
@@ -199,16 +197,17 @@ void BoardAccessible::install() {
     if (std::exchange(installed, true))
         return;
     QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
-        if (auto *canvas = qobject_cast<Form1Canvas *>(object))
-            return new BoardAccessible(canvas, canvas->form());
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (const auto *view = dynamic_cast<const BoardView *>(widget))
+            return new BoardAccessible(widget, *view);
         return nullptr;
     });
 }
 
-void BoardAccessible::announceCell(Form1Canvas *canvas, int cell) {
+void BoardAccessible::announceCell(QWidget *widget, int cell) {
     if (!QAccessible::isActive() || cell < 0)
         return;
-    QAccessibleEvent event(canvas, QAccessible::Focus);
+    QAccessibleEvent event(widget, QAccessible::Focus);
     event.setChild(cell);
     QAccessible::updateAccessibility(&event);
 }

@@ -7,9 +7,8 @@
 
 #include <vector>
 
+class BoardView;
 class Form1;
-class Form1Canvas;
-class BoardItemAccessible;
 
 // What assistive technology is told about the painted board: one child per
 // cell ("row 3, column 5: red chicken"), the queue, the score, the counters
@@ -18,7 +17,8 @@ class BoardItemAccessible;
 // under the keyboard's cursor is the focused child.
 class BoardAccessible : public QAccessibleWidget {
 public:
-    BoardAccessible(Form1Canvas *canvas, const Form1 &form);
+    // `widget` paints the board and is `view`.
+    BoardAccessible(QWidget *widget, const BoardView &view);
     ~BoardAccessible() override;
     BoardAccessible(const BoardAccessible &) = delete;
     BoardAccessible &operator=(const BoardAccessible &) = delete;
@@ -29,12 +29,14 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
 
-    // Makes the board speak through this interface; call once before any window opens.
+    // Makes every widget that is a BoardView speak through this interface;
+    // call once before any window opens.
     static void install();
-    // Tells a listening screen reader that the cursor stands on `cell`.
-    static void announceCell(Form1Canvas *canvas, int cell);
+    // Tells a listening screen reader that the cursor stands on `cell` of the board `widget` paints.
+    static void announceCell(QWidget *widget, int cell);
 
 private:
+    const BoardView &view_;
     const Form1 &form_;
     std::vector<QAccessible::Id> items_; // registered with QAccessible, which owns them
 };

@@ -3,7 +3,6 @@
 
 #include "game/form1_canvas_view.h"
 
-#include "game/board_accessible.h"
 #include "game/board_cursor.h"
 #include "game/form1.h"
 #include "game/layout.h"
@@ -46,7 +45,7 @@ Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
           [this](QRect area) {
               updateBoard(area);
               if (cursor_->shown() && area == cursor_->frameArea())
-                  BoardAccessible::announceCell(this, cursor_->cell());
+                  emit cursorMoved(cursor_->cell());
           },
           [this] { refresh(); })),
       mark_(form, [this](QRect area) { updateBoard(area); }) {
@@ -71,6 +70,13 @@ void Form1Canvas::resizeEvent(QResizeEvent *) {
 }
 
 void Form1Canvas::updateBoard(const QRect &area) { update(scale_.toWidget(area)); }
+
+QRect Form1Canvas::onScreen(const QRect &boardArea) const {
+    const QRect area = scale_.toWidget(boardArea);
+    return QRect(mapToGlobal(area.topLeft()), area.size());
+}
+
+int Form1Canvas::cursorCell() const { return cursor_->shown() ? cursor_->cell() : -1; }
 
 QRect Form1Canvas::bonusArea() const {
     // Room for the caption at its largest, inside the window.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/board_scale.h"
+#include "game/board_view.h"
 #include "game/selection_mark.h"
 #include "platform/panel_painter.h"
 
@@ -18,7 +19,7 @@ class BoardCursor;
 // core's display model, and turns mouse events into the core's calls. The
 // board keeps its shape at any size of the window; positions below are the
 // board's own pixels, 640 x 500 whatever the scale.
-class Form1Canvas : public QWidget {
+class Form1Canvas : public QWidget, public BoardView {
     Q_OBJECT
 public:
     Form1Canvas(Form1 &form, Clock &clock, QWidget *parent = nullptr);
@@ -26,18 +27,22 @@ public:
     // Repaints what the core changed since the last call.
     void refresh();
     QSize sizeHint() const override;
-    const BoardScale &scale() const { return scale_; }
+    const BoardScale &boardScale() const { return scale_; }
     // Which board cell lies under a point of the board; -1 for none.
     int cellAt(QPoint pos) const;
     // Whether a control (a cell, a label, a picture) lies under the point.
     bool onControl(QPoint pos) const;
-    const Form1 &form() const { return form_; }
+    const Form1 &form() const override { return form_; }
+    QRect onScreen(const QRect &boardArea) const override;
+    int cursorCell() const override;
     const BoardCursor &cursor() const { return *cursor_; }
     const SelectionMark &selectionMark() const { return mark_; }
 
 signals:
     // A left click on the window's own surface, outside every control.
     void surfaceClicked();
+    // The keyboard's cursor came to stand on `cell`.
+    void cursorMoved(int cell);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

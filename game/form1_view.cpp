@@ -22,6 +22,8 @@ Form1View::Form1View(Form1 &form, Clock &clock) : form_(form), canvas_(new Form1
     // than keep it and take typed letters for its access keys.
     canvas_->setFocusPolicy(Qt::ClickFocus);
     canvas_->setFocus();
+    connect(canvas_, &Form1Canvas::cursorMoved, this,
+            [this](int cell) { BoardAccessible::announceCell(canvas_, cell); });
     // The Joker, in all its colours, stands for the game on the desktop.
     StripRenderer renderer;
     setWindowIcon(QIcon(renderer.strip(pictures::OrgImage(code::Joker), 4)));

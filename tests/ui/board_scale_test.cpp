@@ -41,7 +41,7 @@ TEST_F(BoardScaleTest, APressAtAScaledCellReachesThatCell) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.board.width() << " x " << c.board.height());
         resizeBoardTo(c.board);
-        const BoardScale &scale = view->canvas()->scale();
+        const BoardScale &scale = view->canvas()->boardScale();
         EXPECT_DOUBLE_EQ(scale.factor(), c.factor);
         EXPECT_EQ(scale.boardArea().topLeft(), c.corner);
 
