@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "commands/help_window.h"
+#include "commands/help_window_view.h"
+#include "commands/speed_window.h"
+#include "commands/speed_window_view.h"
 #include "invaders/invaders_window.h"
 #include "invaders/invaders_window_view.h"
 #include "platform/virtual_clock.h"
@@ -100,6 +104,33 @@ void greetingScene(const QString &folder) {
     saveShots(view, folder, QStringLiteral("greeting-later"));
 }
 
+// The dancing chickens of the preview, then slower after a move of the bar.
+void speedScene(const QString &folder) {
+    Fakes s;
+    frmSpeed form(s.services, s.main);
+    form.Form_Load();
+    SpeedWindowView view(form, s.clock);
+    view.show();
+    saveShots(view, folder, QStringLiteral("speed-start"));
+    form.Scroll1_Change(form.Scroll1.max);
+    for (int ms = 0; ms < 1500; ms += 10) {
+        s.clock.advance(10);
+        view.refresh();
+    }
+    saveShots(view, folder, QStringLiteral("speed-later"));
+}
+
+void helpScene(const QString &folder) {
+    Fakes s;
+    FrmHelp form(s.services, s.main);
+    form.Form_Load();
+    HelpWindowView view(form, s.clock);
+    view.show();
+    for (int ms = 0; ms < 700; ms += 10)
+        s.clock.advance(10);
+    saveShots(view, folder, QStringLiteral("help"));
+}
+
 } // namespace
 
 void secondaryWindowScenes(const QString &folder) {
@@ -107,4 +138,6 @@ void secondaryWindowScenes(const QString &folder) {
     highScoreScene(folder);
     aboutScene(folder);
     greetingScene(folder);
+    speedScene(folder);
+    helpScene(folder);
 }

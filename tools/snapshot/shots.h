@@ -12,6 +12,6 @@ class QWidget;
 // screen. The two differ where a repaint was missed.
 void saveShots(QWidget &window, const QString &folder, const QString &name);
 
-// The mini-game, the high-score window, About and the greeting, each in a
-// scene of its own.
+// The mini-game, the high-score window, About, the greeting, the speed and
+// the help windows, each in a scene of its own.
 void secondaryWindowScenes(const QString &folder);
