@@ -42,7 +42,7 @@ private:
     BuildDevelopmentMode development_;
     Services services_;
     Form1 form_;
-    LocalHallOfFame hall_{form_, services_};
+    LocalHallOfFame hall_{form_.sharedHall(), services_};
     MainCommands commands_;
     Form1View view_;
     MainMenuView *menus_; // owned by the view

@@ -42,7 +42,7 @@ void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) 
         view.exec();
     });
     host.registerWindow(Host::Window::HighScore, [&form, &hall](QWidget *owner) {
-        frmHighScore highScore(form, form.services(), hall.webState());
+        frmHighScore highScore(form.sharedHall(), form.services(), hall.webState());
         highScore.Form_Load();
         HighScoreView view(highScore, form.services().clock, owner);
         view.exec();

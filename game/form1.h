@@ -9,6 +9,7 @@
 #include "game/hall_of_fame.h"
 #include "game/main_window.h"
 #include "game/saved_position.h"
+#include "game/shared_hall.h"
 #include "game/sounds.h"
 #include "game/state.h"
 #include "game/window_commands.h"
@@ -128,6 +129,8 @@ public:
     // The hall of fame that takes results; none means finished games are not offered.
     void setHallOfFame(HallOfFame *hall) { hallOfFame_ = hall; }
     HallOfFame *hallOfFame() const { return hallOfFame_; }
+    // What the hall of fame may change of this game: its table, its entry mode and the cheat marks.
+    SharedHall &sharedHall() { return sharedHall_; }
     // The commands of the window's menus and typed keywords, whose keyword
     // table and captions the load sets up last; none leaves both alone.
     void setCommands(WindowCommands *commands) { commands_ = commands; }
@@ -234,5 +237,6 @@ private:
     std::vector<Flash> flashes_;
     bool finishingFlash_ = false; // held while a finished flash runs what follows it
     HallOfFame *hallOfFame_ = nullptr;
+    SharedHall sharedHall_{*this};
     WindowCommands *commands_ = nullptr;
 };

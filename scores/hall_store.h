@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "game/hall_table.h"
 #include "platform/settings_store.h"
-#include "scores/hall_table.h"
 
 // The hall of fame as it is kept in the settings store: section "Game", seven
 // keys a rank, every number standing three times in a different disguise so

@@ -36,10 +36,10 @@ constexpr uint32_t kInk = 0xff000000;
 
 } // namespace
 
-frmHighScore::frmHighScore(GameState &game, const Services &services, WebState &webState)
-    : publication(game, services, webState, cmdSend, Text2.text,
+frmHighScore::frmHighScore(SharedHall &shared, const Services &services, WebState &webState)
+    : publication(shared.game(), services, webState, cmdSend, Text2.text,
                   [&services] { services.host.showModal(Host::Window::Info); }),
-      game_(game), services_(services) {
+      shared_(shared), game_(shared.game()), services_(services) {
     Text1.maxLength = kNameLength;
     Text2.geometry = kReplyBox;
 }
@@ -113,7 +113,7 @@ void frmHighScore::showRows(const HallTable &table) {
 void frmHighScore::GetHall() {
     working = HallTable::of(game_);
     newRank = static_cast<int16_t>(working.insert(game_.Score, game_.gameId));
-    working.copyTo(game_);
+    shared_.replaceTable(working);
 
     showRows(working);
     const QRect row = lblName[newRank].geometry;
@@ -139,8 +139,8 @@ void frmHighScore::Text1_Change(const QString &text) {
 }
 
 void frmHighScore::writeBack() {
-    working.copyTo(game_);
-    game_.hofName[newRank] = Text1.text;
+    shared_.replaceTable(working);
+    shared_.nameEntry(newRank, Text1.text);
 }
 
 void frmHighScore::cmdSend_Click() {

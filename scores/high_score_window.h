@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "game/state.h"
+#include "game/hall_table.h"
+#include "game/shared_hall.h"
 #include "platform/panel.h"
-#include "scores/hall_table.h"
 #include "scores/publication.h"
 #include "scores/text_box.h"
 
@@ -22,7 +22,8 @@ struct WebState;
 // animated pictures, the name box over a new result's row, and the button
 // that publishes rank 0. Opened with `hofEntryMode` 1 it puts the current
 // `Score` into its working copy of the table and writes that copy back into
-// the shared table three times: at once, on Send, and when it closes.
+// the shared table three times: at once, on Send, and when it closes. It
+// reads the game and changes only the hall of fame's share of it.
 class frmHighScore {
 public:
     // The development keys.
@@ -30,7 +31,7 @@ public:
     static constexpr int kKeyHideReply = Qt::Key_W;
     static constexpr int kNameLength = 24;
 
-    frmHighScore(GameState &game, const Services &services, WebState &webState);
+    frmHighScore(SharedHall &shared, const Services &services, WebState &webState);
 
     void Form_Load();
     void cmdSend_Click();
@@ -68,6 +69,7 @@ private:
     void GetHall();
     void writeBack();
 
-    GameState &game_;
+    SharedHall &shared_;
+    const GameState &game_;
     const Services &services_;
 };

@@ -3,7 +3,7 @@
 
 #include "scores/local_hall_of_fame.h"
 
-#include "game/state.h"
+#include "game/shared_hall.h"
 #include "platform/host.h"
 #include "platform/services.h"
 #include "scores/hall_store.h"
@@ -29,38 +29,39 @@ int32_t scoreOf(double value) {
 }
 } // namespace
 
-LocalHallOfFame::LocalHallOfFame(GameState &game, const Services &services) : game_(game), services_(services) {}
+LocalHallOfFame::LocalHallOfFame(SharedHall &shared, const Services &services) : shared_(shared), services_(services) {}
 
-void LocalHallOfFame::LoadHall() { hall_store::load(services_.settings).copyTo(game_); }
+void LocalHallOfFame::LoadHall() { shared_.replaceTable(hall_store::load(services_.settings)); }
 
 void LocalHallOfFame::EnterResult() {
     services_.host.showModal(Host::Window::HighScore);
     SaveHall();
 }
 
-bool LocalHallOfFame::SaveHall() { return hall_store::save(services_.settings, HallTable::of(game_)); }
+bool LocalHallOfFame::SaveHall() { return hall_store::save(services_.settings, HallTable::of(shared_.game())); }
 
 void LocalHallOfFame::FillTestHall() {
-    game_.laze = 1;
+    shared_.markCheated();
+    HallTable rows;
     for (int r = 0; r < kHallRanks; ++r) {
-        game_.hofName[r] = kTestName + QString::number(r + 1);
-        game_.hofScore[r] = (kHallRanks - r) * kTestScoreStep;
-        game_.hofGame[r] = r * kTestGameStep;
+        rows.names[r] = kTestName + QString::number(r + 1);
+        rows.scores[r] = (kHallRanks - r) * kTestScoreStep;
+        rows.games[r] = r * kTestGameStep;
     }
-    game_.hofEntryMode = 0;
+    shared_.replaceTable(rows);
+    shared_.setEntryMode(false);
     services_.host.showModal(Host::Window::HighScore);
 }
 
 void LocalHallOfFame::RaiseScoreToRank(int k) {
     if (k < 1 || k > kRaisedRanks)
         return;
-    game_.laze = 1;
-    game_.Score = scoreOf(game_.hofScore[k - 1] + 1);
-    game_.hofEntryMode = 1;
+    shared_.giveCheatScore(scoreOf(shared_.game().hofScore[k - 1] + 1));
+    shared_.setEntryMode(true);
     services_.host.showModal(Host::Window::HighScore);
 }
 
 void LocalHallOfFame::ShowHall() {
-    game_.hofEntryMode = 0;
+    shared_.setEntryMode(false);
     services_.host.showModal(Host::Window::HighScore);
 }

@@ -6,7 +6,7 @@
 #include "game/hall_of_fame.h"
 #include "scores/web_state.h"
 
-struct GameState;
+class SharedHall;
 struct Services;
 
 // The hall of fame kept on this computer: the table in the game state, read
@@ -15,7 +15,7 @@ struct Services;
 // web publication remembers for the whole run.
 class LocalHallOfFame : public HallOfFame {
 public:
-    LocalHallOfFame(GameState &game, const Services &services);
+    LocalHallOfFame(SharedHall &shared, const Services &services);
 
     // Reads and checks the stored table; a table whose copies disagree
     // anywhere is emptied in memory, and the store is left as it is.
@@ -35,7 +35,7 @@ public:
     WebState &webState() { return webState_; }
 
 private:
-    GameState &game_;
+    SharedHall &shared_;
     const Services &services_;
     WebState webState_;
 };

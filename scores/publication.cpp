@@ -13,8 +13,8 @@
 
 #include <utility>
 
-Publication::Publication(GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
-                         std::function<void()> showResult)
+Publication::Publication(const GameState &game, const Services &services, WebState &webState, Panel &cmdSend,
+                         QString &Text2, std::function<void()> showResult)
     : Timer1(services.clock.createTimer(QStringLiteral("Timer1"), kTimeoutInterval)),
       Timer2(services.clock.createTimer(QStringLiteral("Timer2"), kReadDelay)), game_(game), services_(services),
       state_(webState), cmdSend_(cmdSend), Text2_(Text2), showResult_(std::move(showResult)) {

@@ -34,7 +34,7 @@ public:
 
     // cmdSend is the window's send button, Text2 its box for the raw reply;
     // showResult opens the result window and returns once it closed.
-    Publication(GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
+    Publication(const GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
                 std::function<void()> showResult);
     ~Publication();
     Publication(const Publication &) = delete;
@@ -56,7 +56,7 @@ private:
     void replied(const WebClient::Reply &reply);
     void changed() const;
 
-    GameState &game_;
+    const GameState &game_;
     const Services &services_;
     WebState &state_;
     Panel &cmdSend_;

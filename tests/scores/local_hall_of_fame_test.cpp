@@ -77,7 +77,7 @@ TEST_F(HallOfFameTest, LoadHallReadsTheStoredTableAndEmptiesABrokenOne) {
     setTable({900, 800, 700, 600, 500, 400, 300, 200});
     ASSERT_TRUE(hall.SaveHall());
     const HallTable saved = HallTable::of(*form);
-    HallTable{}.copyTo(*form);
+    form->sharedHall().replaceTable(HallTable{});
     hall.LoadHall();
     EXPECT_EQ(HallTable::of(*form), saved);
 
@@ -93,7 +93,7 @@ TEST_F(HallOfFameTest, TheMainWindowReadsTheStoredTableWhenItLoads) {
     const HallTable saved = HallTable::of(*form);
     // The next run: a new main window with its hall of fame.
     Form1 next(services);
-    LocalHallOfFame nextHall(next, services);
+    LocalHallOfFame nextHall(next.sharedHall(), services);
     next.setHallOfFame(&nextHall);
     next.Form_Load();
     EXPECT_EQ(HallTable::of(next), saved);

@@ -18,7 +18,7 @@
 // it records what every result window showed.
 class ScoresFixture : public LoadedGameFixture {
 protected:
-    LocalHallOfFame hall{*form, services};
+    LocalHallOfFame hall{form->sharedHall(), services};
     std::unique_ptr<frmHighScore> window;
     std::function<void(frmHighScore &)> whileOpen;
     std::vector<QString> results; // Label1 of each result window
@@ -40,7 +40,7 @@ protected:
     }
 
     std::unique_ptr<frmHighScore> openWindow() {
-        auto opened = std::make_unique<frmHighScore>(*form, services, hall.webState());
+        auto opened = std::make_unique<frmHighScore>(form->sharedHall(), services, hall.webState());
         opened->Form_Load();
         return opened;
     }

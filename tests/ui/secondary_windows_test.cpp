@@ -45,7 +45,7 @@ protected:
     }
 
     QtHost qtHost;
-    LocalHallOfFame hall{*form, services};
+    LocalHallOfFame hall{form->sharedHall(), services};
 };
 
 TEST_F(SecondaryWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {

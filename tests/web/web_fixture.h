@@ -49,6 +49,7 @@ protected:
     FakeDevelopmentMode development;
     Services services{settings, clock, random, sound, host, web, browser, development};
     GameState game;
+    SharedHall shared{game};
     WebState webState;
     std::vector<QString> results;
 
@@ -68,7 +69,7 @@ protected:
     void pointAt(const QString &base) { settings.write(web_site::kSection, web_site::kKey, base); }
 
     std::unique_ptr<frmHighScore> openWindow() {
-        auto window = std::make_unique<frmHighScore>(game, services, webState);
+        auto window = std::make_unique<frmHighScore>(shared, services, webState);
         window->Form_Load();
         return window;
     }

@@ -66,7 +66,8 @@ void highScoreScene(const QString &folder) {
     game.Score = 5000;
     game.gameId = 9;
     game.hofEntryMode = 1;
-    frmHighScore form(game, s.services, web);
+    SharedHall shared(game);
+    frmHighScore form(shared, s.services, web);
     form.Form_Load();
     HighScoreView view(form, s.clock, nullptr);
     view.show();

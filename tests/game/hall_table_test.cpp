@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "scores/hall_table.h"
+#include "game/hall_table.h"
+#include "game/shared_hall.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(HallTableTest, ANewResultTakesTheFirstRankWithASmallerScore) {
 
 TEST(HallTableTest, CopiesToAndFromTheGameState) {
     GameState state;
-    ranked().copyTo(state);
+    SharedHall(state).replaceTable(ranked());
     EXPECT_EQ(state.hofName[3], "n3");
     EXPECT_EQ(state.hofScore[3], 500);
     EXPECT_EQ(state.hofGame[3], 4);

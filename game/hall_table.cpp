@@ -1,15 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "scores/hall_table.h"
+#include "game/hall_table.h"
 
 HallTable HallTable::of(const GameState &state) { return HallTable{state.hofName, state.hofScore, state.hofGame}; }
-
-void HallTable::copyTo(GameState &state) const {
-    state.hofName = names;
-    state.hofScore = scores;
-    state.hofGame = games;
-}
 
 int HallTable::insert(double score, double game) {
     int rank = kHallRanks - 1;

@@ -17,7 +17,6 @@ struct HallTable {
     std::array<double, kHallRanks> games{};
 
     static HallTable of(const GameState &state);
-    void copyTo(GameState &state) const;
 
     // Puts a new result in at the first rank with a smaller score (an equal
     // score goes below the entries that have it; rank 7 when none is smaller),

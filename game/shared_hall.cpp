@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/shared_hall.h"
+
+void SharedHall::replaceTable(const HallTable &table) {
+    game_.hofName = table.names;
+    game_.hofScore = table.scores;
+    game_.hofGame = table.games;
+}
+
+void SharedHall::nameEntry(int rank, const QString &name) {
+    if (rank >= 0 && rank < kHallRanks)
+        game_.hofName[rank] = name;
+}
+
+void SharedHall::setEntryMode(bool takesResult) { game_.hofEntryMode = takesResult ? 1 : 0; }
+
+void SharedHall::markCheated() { game_.laze = 1; }
+
+void SharedHall::giveCheatScore(int32_t score) {
+    markCheated();
+    game_.Score = score;
+}
