@@ -7,13 +7,12 @@
 #include "commands/speed_window_view.h"
 #include "invaders/invaders_window.h"
 #include "invaders/invaders_window_view.h"
-#include "platform/virtual_clock.h"
 #include "scores/high_score_view.h"
 #include "scores/high_score_window.h"
 #include "scores/web_state.h"
 #include "shots.h"
 #include "support/fake_main_window.h"
-#include "support/fakes.h"
+#include "support/fake_services.h"
 #include "windows/about_window.h"
 #include "windows/about_window_view.h"
 #include "windows/greeting_window.h"
@@ -22,16 +21,7 @@
 namespace {
 
 // Fake services on the virtual clock, and a main window with no game behind it.
-struct Fakes {
-    VirtualClock clock;
-    MemorySettingsStore settings;
-    StdRandom random{2024};
-    RecordingSound sound;
-    FakeHost host;
-    FakeWebClient web;
-    FakeBrowser browser;
-    FakeDevelopmentMode development;
-    Services services{settings, clock, random, sound, host, web, browser, development};
+struct Fakes : FakeServices {
     FakeMainWindow main;
 };
 
@@ -48,10 +38,7 @@ void invadersScene(const QString &folder) {
     for (int x = 40; x < 400; x += 30) {
         form.Form_MouseMove(x);
         form.Form_MouseDown(x, 300);
-        for (int ms = 0; ms < 400; ms += 10) {
-            s.clock.advance(10);
-            view.refresh();
-        }
+        runClock(s.clock, 400, [&view] { view.refresh(); });
     }
     saveShots(view, folder, QStringLiteral("invaders-playing"));
 }
@@ -72,10 +59,7 @@ void highScoreScene(const QString &folder) {
     HighScoreView view(form, s.clock, nullptr);
     view.show();
     saveShots(view, folder, QStringLiteral("high-scores-entry"));
-    for (int ms = 0; ms < 500; ms += 10) {
-        s.clock.advance(10);
-        view.refresh();
-    }
+    runClock(s.clock, 500, [&view] { view.refresh(); });
     form.Text1_Change(QStringLiteral("Jelena"));
     form.cmdSend_Click();
     view.refresh();
@@ -100,36 +84,25 @@ void greetingScene(const QString &folder) {
     view.show();
     view.refresh();
     saveShots(view, folder, QStringLiteral("greeting-start"));
-    for (int ms = 0; ms < 4000; ms += 10)
-        s.clock.advance(10);
+    runClock(s.clock, 4000);
     saveShots(view, folder, QStringLiteral("greeting-later"));
 }
 
-// The dancing chickens of the preview, then slower after a move of the bar.
-void speedScene(const QString &folder) {
+// A small window of the Options and Help menus, as it opens and `laterMs`
+// after `meanwhile` was done to its core.
+template <typename Core, typename View>
+void menuWindowScene(const QString &folder, const QString &name, int64_t laterMs,
+                     const std::function<void(Core &)> &meanwhile = {}) {
     Fakes s;
-    frmSpeed form(s.services, s.main);
+    Core form(s.services, s.main);
     form.Form_Load();
-    SpeedWindowView view(form, s.clock);
+    View view(form, s.clock);
     view.show();
-    saveShots(view, folder, QStringLiteral("speed-start"));
-    form.Scroll1_Change(form.Scroll1.max);
-    for (int ms = 0; ms < 1500; ms += 10) {
-        s.clock.advance(10);
-        view.refresh();
-    }
-    saveShots(view, folder, QStringLiteral("speed-later"));
-}
-
-void helpScene(const QString &folder) {
-    Fakes s;
-    FrmHelp form(s.services, s.main);
-    form.Form_Load();
-    HelpWindowView view(form, s.clock);
-    view.show();
-    for (int ms = 0; ms < 700; ms += 10)
-        s.clock.advance(10);
-    saveShots(view, folder, QStringLiteral("help"));
+    saveShots(view, folder, name + QStringLiteral("-start"));
+    if (meanwhile)
+        meanwhile(form);
+    runClock(s.clock, laterMs, [&view] { view.refresh(); });
+    saveShots(view, folder, name + QStringLiteral("-later"));
 }
 
 } // namespace
@@ -139,6 +112,8 @@ void secondaryWindowScenes(const QString &folder) {
     highScoreScene(folder);
     aboutScene(folder);
     greetingScene(folder);
-    speedScene(folder);
-    helpScene(folder);
+    // The dancing chickens of the preview, then slower after a move of the bar.
+    menuWindowScene<frmSpeed, SpeedWindowView>(folder, QStringLiteral("speed"), 1500,
+                                               [](frmSpeed &form) { form.Scroll1_Change(form.Scroll1.max); });
+    menuWindowScene<FrmHelp, HelpWindowView>(folder, QStringLiteral("help"), 700);
 }

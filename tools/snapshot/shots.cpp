@@ -3,6 +3,8 @@
 
 #include "shots.h"
 
+#include "platform/virtual_clock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -23,6 +25,14 @@ void save(const QPixmap &picture, const QString &folder, const QString &name) {
 }
 
 } // namespace
+
+void runClock(VirtualClock &clock, int64_t ms, const std::function<void()> &afterTick) {
+    for (int64_t done = 0; done < ms; done += 10) {
+        clock.advance(10);
+        if (afterTick)
+            afterTick();
+    }
+}
 
 void saveShots(QWidget &window, const QString &folder, const QString &name) {
     // The screen holds the window's pixels once the window is mapped.

@@ -5,7 +5,15 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
+
 class QWidget;
+class VirtualClock;
+
+// Runs the clock on by `ms` in steps of 10 ms, calling `afterTick` after each,
+// as the program looks for changes after every tick.
+void runClock(VirtualClock &clock, int64_t ms, const std::function<void()> &afterTick = {});
 
 // Saves two pictures of a shown window: `name.png`, the window painted afresh
 // from its core, and `name-screen.png`, what its own repaints left on the
