@@ -49,16 +49,10 @@ int Form1::walkSpeed() const { return Timer1->interval(); }
 
 int Form1::danceTime() const { return Timer2->interval(); }
 
-// A store that refuses the values keeps the old ones; the board takes the new
-// timing for this run all the same.
 void Form1::setTimings(int walk, int dance) {
-    using namespace game_settings;
-    walk = kWalkSpeed.clamped(walk);
-    dance = kDanceTime.clamped(dance);
-    writeAll(services_.settings, kSection,
-             {{kWalkSpeed.name(), numberText(walk)}, {kDanceTime.name(), numberText(dance)}});
-    Timer1->setInterval(walk);
-    Timer2->setInterval(dance);
+    const game_settings::Timings kept = game_settings::storeTimings(services_.settings, walk, dance);
+    Timer1->setInterval(kept.walk);
+    Timer2->setInterval(kept.dance);
 }
 
 void Form1::pauseIdleWatch() { TimerShow->setEnabled(false); }

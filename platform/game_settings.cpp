@@ -12,4 +12,11 @@ int32_t read(const SettingsStore &store, const Interval &setting) {
     return value >= setting.minimum && value <= setting.maximum ? value : setting.defaultValue;
 }
 
+Timings storeTimings(SettingsStore &store, int32_t walk, int32_t dance) {
+    const Timings kept{kWalkSpeed.clamped(walk), kDanceTime.clamped(dance)};
+    writeAll(store, kSection,
+             {{kWalkSpeed.name(), numberText(kept.walk)}, {kDanceTime.name(), numberText(kept.dance)}});
+    return kept;
+}
+
 } // namespace game_settings

@@ -33,4 +33,14 @@ inline constexpr Interval kDanceTime{"Timer2", 1500, 100, 5000};
 // walk or make the dance endless: it reads as the default.
 int32_t read(const SettingsStore &store, const Interval &setting);
 
+// The two animation timings, in milliseconds.
+struct Timings {
+    int32_t walk;
+    int32_t dance;
+};
+// Keeps each timing within its range and stores both, all or nothing. A store
+// that refuses them keeps its old values; the timings come back kept in range
+// all the same, for the board to take for this run.
+Timings storeTimings(SettingsStore &store, int32_t walk, int32_t dance);
+
 } // namespace game_settings

@@ -1,23 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "assets/picture_catalog.h"
 #include "commands/speed_window.h"
-#include "support/game_fixture.h"
+#include "support/fake_main_window.h"
+#include "support/fake_services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
-// The main window loaded from the settings the test left, and the speed
-// window opened over it.
-class SpeedWindowTest : public GameFixture {
+// The speed window opened over a main window whose timings and language the
+// test sets; what it hands back is kept and stored as the main window does.
+class SpeedWindowTest : public ::testing::Test, protected FakeServices {
 protected:
     void open() {
-        load();
-        speed = std::make_unique<frmSpeed>(services, *form);
+        speed = std::make_unique<frmSpeed>(services, main);
         speed->Form_Load();
-    }
-    void TearDown() override {
-        speed.reset();
-        GameFixture::TearDown();
     }
     // The walk-track cells (1..15) that show a picture.
     std::vector<int> walkersShown() const {
@@ -30,6 +32,7 @@ protected:
     }
     QString stored(const char *key) const { return settings.values.value(QStringLiteral("Settings/") + key); }
 
+    FakeMainWindow main{settings};
     std::unique_ptr<frmSpeed> speed;
 };
 
@@ -52,8 +55,8 @@ TEST_F(SpeedWindowTest, OnAFirstRunTheBarsOpenAtTheMainWindowsDefaults) {
 }
 
 TEST_F(SpeedWindowTest, TheBarsOpenAtTheMainWindowsCurrentTiming) {
-    settings.values["Settings/Timer1"] = "250";
-    settings.values["Settings/Timer2"] = "4000";
+    main.walk = 250;
+    main.dance = 4000;
     open();
     EXPECT_EQ(speed->Scroll.value, 250);
     EXPECT_EQ(speed->Scroll1.value, 4000);
@@ -62,11 +65,9 @@ TEST_F(SpeedWindowTest, TheBarsOpenAtTheMainWindowsCurrentTiming) {
 }
 
 TEST_F(SpeedWindowTest, ATimingOutsideABarsRangeOpensAtTheNearestEnd) {
-    load();
-    form->Timer1->setInterval(5);
-    form->Timer2->setInterval(9000);
-    speed = std::make_unique<frmSpeed>(services, *form);
-    speed->Form_Load();
+    main.walk = 5;
+    main.dance = 9000;
+    open();
     EXPECT_EQ(speed->Scroll.value, 10);
     EXPECT_EQ(speed->Scroll1.value, 5000);
     EXPECT_EQ(speed->Timer1->interval(), 10);
@@ -119,11 +120,8 @@ TEST_F(SpeedWindowTest, CaptionsFollowTheLanguageTheWindowOpensIn) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        restart();
-        load();
-        form->language = c.language;
-        speed = std::make_unique<frmSpeed>(services, *form);
-        speed->Form_Load();
+        main.language = c.language;
+        open();
         EXPECT_EQ(speed->caption, c.caption);
         EXPECT_EQ(speed->Label1.caption, c.dance);
         EXPECT_EQ(speed->Label2.caption, c.walk);
@@ -133,7 +131,7 @@ TEST_F(SpeedWindowTest, CaptionsFollowTheLanguageTheWindowOpensIn) {
 }
 
 TEST_F(SpeedWindowTest, TheWalkerStepsOneCellPerTickAndWrapsFrom15To1) {
-    settings.values["Settings/Timer1"] = "50";
+    main.walk = 50;
     open();
     const Picture walker = pictures::MoveImage(1);
     EXPECT_EQ(speed->Polje[0].picture, walker);
@@ -179,8 +177,8 @@ TEST_F(SpeedWindowTest, MovingABarRetimesThePreviewAtOnceAndTheBoardOnlyOnClose)
     speed->Scroll1_Change(700);
     EXPECT_EQ(speed->Timer1->interval(), 300);
     EXPECT_EQ(speed->Timer2->interval(), 700);
-    EXPECT_EQ(form->Timer1->interval(), 100);
-    EXPECT_EQ(form->Timer2->interval(), 1500);
+    EXPECT_EQ(main.walk, 100);
+    EXPECT_EQ(main.dance, 1500);
     EXPECT_TRUE(settings.values.isEmpty());
 
     clock.advance(299);
@@ -193,15 +191,15 @@ TEST_F(SpeedWindowTest, MovingABarRetimesThePreviewAtOnceAndTheBoardOnlyOnClose)
     EXPECT_FALSE(speed->Polje[16].animated) << "the dance row vanishes after 700 ms";
 
     speed->cmdClose_Click();
-    EXPECT_EQ(form->Timer1->interval(), 300);
-    EXPECT_EQ(form->Timer2->interval(), 700);
+    EXPECT_EQ(main.walk, 300);
+    EXPECT_EQ(main.dance, 700);
     EXPECT_EQ(stored("Timer1"), "300");
     EXPECT_EQ(stored("Timer2"), "700");
 }
 
 TEST_F(SpeedWindowTest, DefaultThenCloseStores100And1500) {
-    settings.values["Settings/Timer1"] = "400";
-    settings.values["Settings/Timer2"] = "3000";
+    main.walk = 400;
+    main.dance = 3000;
     open();
     speed->Def_Click();
     EXPECT_EQ(speed->Scroll.value, 100);
@@ -211,12 +209,12 @@ TEST_F(SpeedWindowTest, DefaultThenCloseStores100And1500) {
     speed->cmdClose_Click();
     EXPECT_EQ(stored("Timer1"), "100");
     EXPECT_EQ(stored("Timer2"), "1500");
-    EXPECT_EQ(form->Timer1->interval(), 100);
-    EXPECT_EQ(form->Timer2->interval(), 1500);
+    EXPECT_EQ(main.walk, 100);
+    EXPECT_EQ(main.dance, 1500);
 }
 
 TEST_F(SpeedWindowTest, ClosingUntouchedStoresTheCurrentValuesOnceWhicheverWayItCloses) {
-    settings.values["Settings/Timer1"] = "200";
+    main.walk = 200;
     open();
     speed->cmdClose_Click();
     EXPECT_TRUE(speed->unloaded());
@@ -239,6 +237,8 @@ TEST_F(SpeedWindowTest, ClosingUntouchedStoresTheCurrentValuesOnceWhicheverWayIt
 TEST_F(SpeedWindowTest, ARefusedWriteKeepsTheStoredValuesAndTheBoardTakesTheNewTimingAllTheSame) {
     settings.values["Settings/Timer1"] = "200";
     settings.values["Settings/Timer2"] = "2000";
+    main.walk = 200;
+    main.dance = 2000;
     open();
     speed->Scroll_Change(450);
     speed->Scroll1_Change(600);
@@ -246,8 +246,8 @@ TEST_F(SpeedWindowTest, ARefusedWriteKeepsTheStoredValuesAndTheBoardTakesTheNewT
     speed->Form_Unload();
     EXPECT_EQ(stored("Timer1"), "200");
     EXPECT_EQ(stored("Timer2"), "2000");
-    EXPECT_EQ(form->Timer1->interval(), 450);
-    EXPECT_EQ(form->Timer2->interval(), 600);
+    EXPECT_EQ(main.walk, 450);
+    EXPECT_EQ(main.dance, 600);
     EXPECT_TRUE(host.messages.empty()) << "not reported";
 }
 

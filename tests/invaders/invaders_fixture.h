@@ -4,22 +4,23 @@
 #pragma once
 
 #include "invaders/invaders_window.h"
-#include "support/game_fixture.h"
+#include "support/fake_main_window.h"
+#include "support/fake_services.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
-// The mini-game opened over a loaded main window, everything on the virtual clock.
-class InvadersFixture : public GameFixture {
+// The mini-game opened over a main window whose language and caption the
+// test sets, everything on the virtual clock.
+class InvadersFixture : public ::testing::Test, protected FakeServices {
 protected:
     void SetUp() override {
-        load();
-        inv = std::make_unique<frmInv>(*form, services);
+        inv = std::make_unique<frmInv>(main, services);
         inv->Form_Load();
     }
-    void TearDown() override {
-        inv.reset();
-        GameFixture::TearDown();
-    }
+    void TearDown() override { inv.reset(); }
 
+    FakeMainWindow main{settings};
     std::unique_ptr<frmInv> inv;
 };

@@ -3,6 +3,7 @@
 
 #include "assets/picture_catalog.h"
 #include "invaders_fixture.h"
+#include "support/game_fixture.h"
 
 #include <memory>
 
@@ -51,7 +52,24 @@ TEST_F(InvadersTest, OpensWithThreeRowsOfSevenAndTheShipAtTheBottom) {
     EXPECT_FALSE(inv->Timer2->enabled() || inv->Timer3->enabled() || inv->Timer5->enabled());
 }
 
-TEST_F(InvadersTest, TheDemonstrationWatchIsOffWhileTheWindowIsOpen) {
+// The mini-game over a loaded main window, whose idle watch would otherwise
+// start the demonstration behind it.
+class InvadersOverTheBoardTest : public GameFixture {
+protected:
+    void SetUp() override {
+        load();
+        inv = std::make_unique<frmInv>(*form, services);
+        inv->Form_Load();
+    }
+    void TearDown() override {
+        inv.reset();
+        GameFixture::TearDown();
+    }
+
+    std::unique_ptr<frmInv> inv;
+};
+
+TEST_F(InvadersOverTheBoardTest, TheDemonstrationWatchIsOffWhileTheWindowIsOpen) {
     EXPECT_FALSE(form->TimerShow->enabled());
     clock.advance(6 * 60 * 1000);
     EXPECT_EQ(form->showMode, 0) << "no demonstration starts behind the mini-game";
@@ -61,9 +79,9 @@ TEST_F(InvadersTest, TheDemonstrationWatchIsOffWhileTheWindowIsOpen) {
 }
 
 TEST_F(InvadersTest, SerbianTextsFollowTheMainWindowsLanguage) {
-    form->language = lang::Serbian;
-    form->caption = "Mirbeki";
-    inv = std::make_unique<frmInv>(*form, services);
+    main.language = lang::Serbian;
+    main.caption = "Mirbeki";
+    inv = std::make_unique<frmInv>(main, services);
     inv->Form_Load();
     EXPECT_EQ(inv->caption, "  Zavadere");
     EXPECT_EQ(inv->Picture1.caption, "  Nivo 1");
@@ -185,7 +203,7 @@ TEST_F(InvadersTest, AfterAHitAnInvaderTouchingTheShipOnAFallTickEndsTheGame) {
     clock.advance(kFallTick);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Game Over");
-    EXPECT_EQ(host.messages[0].title, form->caption);
+    EXPECT_EQ(host.messages[0].title, main.caption);
     EXPECT_EQ(inv->lostLives, 0) << "a new game";
     EXPECT_EQ(inv->curLevel, 1);
 }
@@ -270,7 +288,7 @@ TEST_F(InvadersTest, NothingMovesWhileTheGameOverMessageIsOpen) {
         VirtualClock &clock_;
     } waitingHost(clock);
     Services waitingServices{settings, clock, random, sound, waitingHost, web, browser, development};
-    inv = std::make_unique<frmInv>(*form, waitingServices);
+    inv = std::make_unique<frmInv>(main, waitingServices);
     inv->Form_Load();
 
     inv->Timer3->setEnabled(true);

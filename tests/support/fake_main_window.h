@@ -8,16 +8,22 @@
 #include "platform/game_settings.h"
 
 // The main window as a secondary window sees it, set by the test: no game is
-// loaded behind it.
+// loaded behind it. Given a settings store, it keeps the timings a window sets
+// in range and stores them there, as the main window does.
 class FakeMainWindow : public MainWindow {
 public:
+    FakeMainWindow() = default;
+    explicit FakeMainWindow(SettingsStore &store) : store_(&store) {}
+
     int16_t shownLanguage() const override { return language; }
     QString windowCaption() const override { return caption; }
     int walkSpeed() const override { return walk; }
     int danceTime() const override { return dance; }
     void setTimings(int walkSpeed, int danceTime) override {
-        walk = walkSpeed;
-        dance = danceTime;
+        const game_settings::Timings kept = store_ ? game_settings::storeTimings(*store_, walkSpeed, danceTime)
+                                                   : game_settings::Timings{walkSpeed, danceTime};
+        walk = kept.walk;
+        dance = kept.dance;
     }
     void pauseIdleWatch() override { idleWatchPaused = true; }
     void resumeIdleWatch() override { idleWatchPaused = false; }
@@ -27,4 +33,7 @@ public:
     int walk = game_settings::kWalkSpeed.defaultValue;
     int dance = game_settings::kDanceTime.defaultValue;
     bool idleWatchPaused = false;
+
+private:
+    SettingsStore *store_ = nullptr;
 };
