@@ -5,7 +5,7 @@
 
 #include "commands/main_menu_view.h"
 #include "commands/typed_keys_filter.h"
-#include "game/form1_canvas_view.h"
+#include "main_window/form1_canvas_view.h"
 #include "scores/publication.h"
 
 #include <QApplication>
@@ -20,7 +20,6 @@ GameProgram::GameProgram(Host &host)
     form_.setHallOfFame(&hall_);
     clock_.setAfterTick([this] { view_.refresh(); });
 
-    form_.setCommands(&commands_);
     commands_.endProgram = [this] { view_.close(); };
     commands_.repaint = [this] { view_.canvas()->repaint(); };
     // After a command, a typed key or a click the window shows what changed,
@@ -39,6 +38,7 @@ GameProgram::GameProgram(Host &host)
 
 void GameProgram::start() {
     form_.Form_Load();
+    commands_.windowLoaded();
     menus_->refresh();
     view_.refresh();
     view_.show();

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/form1.h"
+#include "main_window/form1.h"
 #include "platform/browser.h"
 #include "platform/build_development_mode.h"
 #include "platform/host.h"

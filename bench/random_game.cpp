@@ -75,7 +75,7 @@ void RandomPlayer::removeFoundLines() {
 
 void RandomPlayer::dropAndWait() {
     Form1 &form = game_.form();
-    form.Prebaci3([&form] { form.Napuni3(); });
+    form.drop().Prebaci3([&form] { form.Napuni3(); });
     game_.clock.runUntil([&form] { return !form.flashRunning() && !form.SuperTimer->enabled(); }, 60'000);
     removeFoundLines();
 }
@@ -115,7 +115,7 @@ void RandomPlayer::moveThroughRules(int16_t from, int16_t to) {
     form.board[from] = code::Empty;
     form.movingKind = 0;
     form.moveState = 3;
-    form.Proveri();
+    form.Proveri(form.walkRunning());
     if (form.Timer2->enabled())
         removeFoundLines();
     else
@@ -124,8 +124,8 @@ void RandomPlayer::moveThroughRules(int16_t from, int16_t to) {
 
 void RandomPlayer::moveThroughPress(int16_t from, int16_t to) {
     Form1 &form = game_.form();
-    form.Press(from, Form1::kLeftButton);
-    form.Press(to, Form1::kLeftButton);
+    form.presses().Press(from, Form1::kLeftButton);
+    form.presses().Press(to, Form1::kLeftButton);
     game_.clock.runUntil(
         [&form] {
             return form.moveState == 0 && !form.walkRunning() && !form.flashRunning() && !form.Timer2->enabled() &&

@@ -116,7 +116,7 @@ void BM_Proveri(benchmark::State &state) {
         form.movingKind = 0;
         form.streak = 0;
         form.pendingPoints = 0;
-        form.Proveri();
+        form.Proveri(form.walkRunning());
         benchmark::DoNotOptimize(form.moveState);
     }
     form.Timer2->setEnabled(false);

@@ -3,7 +3,7 @@
 
 #include "commands/main_commands.h"
 #include "commands/window_texts.h"
-#include "game/form1.h"
+#include "main_window/form1.h"
 #include "platform/development_mode.h"
 
 #include <vector>

@@ -5,7 +5,6 @@
 
 #include "commands/keyword_buffer.h"
 #include "game/form1_menus.h"
-#include "game/window_commands.h"
 
 #include <QString>
 
@@ -16,12 +15,11 @@ class Form1;
 // The commands of the main window: its menus, the saved games, the typed
 // keywords and the language of its captions. They act on the window's core;
 // a view turns menu choices, typed keys and clicks into these calls.
-class MainCommands : public WindowCommands {
+class MainCommands {
 public:
     explicit MainCommands(Form1 &form);
-
     // ---- Language (language.cpp) ----
-    void SetLanguage(int16_t n) override;
+    void SetLanguage(int16_t n);
     // A click on the window's own surface, outside every control.
     void Form_Click();
 
@@ -32,7 +30,10 @@ public:
     void mnuLoadGame_Click(int index);
 
     // ---- Typed keywords (typed_keywords.cpp) ----
-    void LoadKeywords() override;
+    void LoadKeywords();
+    // Takes over the loaded window: the keyword table, then the captions of
+    // its language.
+    void windowLoaded();
     void Form_KeyPress(QChar c);
     const KeywordBuffer &keywords() const { return keywords_; }
 

@@ -4,7 +4,7 @@
 #include "commands/main_menu_view.h"
 
 #include "commands/main_commands.h"
-#include "game/form1.h"
+#include "main_window/form1.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,7 +21,7 @@ QAction *MainMenuView::addItem(QWidget *parent, MenuGroup group, int index) {
     QAction *action = nullptr;
     if (const auto sub = Form1Menus::submenu(group, index)) {
         auto *menu = new QMenu(parent);
-        fill(menu, *sub);
+        addItems(menu, *sub);
         // Check marks change on the clock too (the idle watch starts the demonstration).
         connect(menu, &QMenu::aboutToShow, this, &MainMenuView::refresh);
         action = menu->menuAction();
@@ -45,7 +45,7 @@ QAction *MainMenuView::addItem(QWidget *parent, MenuGroup group, int index) {
     return action;
 }
 
-void MainMenuView::fill(QMenu *menu, MenuGroup group) {
+void MainMenuView::addItems(QMenu *menu, MenuGroup group) {
     for (int index = 0; index < Form1Menus::size(group); ++index) {
         if (Form1Menus::isSeparator(group, index))
             actions_.insert(key(group, index), menu->addSeparator());

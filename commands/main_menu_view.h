@@ -31,7 +31,7 @@ public:
     QAction *action(MenuGroup group, int index) const;
 
 private:
-    void fill(QMenu *menu, MenuGroup group);
+    void addItems(QMenu *menu, MenuGroup group);
     QAction *addItem(QWidget *parent, MenuGroup group, int index);
     static int key(MenuGroup group, int index) { return static_cast<int>(group) * 100 + index; }
 

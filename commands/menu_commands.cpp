@@ -3,8 +3,8 @@
 
 #include "commands/main_commands.h"
 #include "commands/window_texts.h"
-#include "game/form1.h"
 #include "game/hall_of_fame.h"
+#include "main_window/form1.h"
 #include "platform/browser.h"
 #include "platform/game_settings.h"
 #include "platform/host.h"
@@ -86,9 +86,9 @@ void MainCommands::mnuOptions_Click(int index) {
     case option::Show:
         // Ending the demonstration redraws the board and restarts the idle watch's count.
         if (form_.mnuOptions[index].checked)
-            form_.RestoreGame();
+            form_.demonstration().RestoreGame();
         else
-            form_.startDemonstration();
+            form_.demonstration().startDemonstration();
         break;
     default:
         break;

@@ -3,8 +3,8 @@
 
 #include "commands/keywords.h"
 #include "commands/main_commands.h"
-#include "game/form1.h"
 #include "game/hall_of_fame.h"
+#include "main_window/form1.h"
 #include "platform/development_mode.h"
 #include "platform/host.h"
 
@@ -16,6 +16,11 @@ constexpr int32_t kDevelopmentPoints = 500;
 } // namespace
 
 void MainCommands::LoadKeywords() { keywords_.load(keyword::table()); }
+
+void MainCommands::windowLoaded() {
+    LoadKeywords();
+    SetLanguage(form_.language);
+}
 
 // Every character typed over the window: the words found in the last few
 // characters act at once, and the buffer starts afresh after each.
@@ -65,7 +70,7 @@ void MainCommands::developmentWord(int match) {
     case keyword::CleanTimeShow:
         // The countdown and its banner, without the clean time itself or its jingle.
         keywords_.clear();
-        form_.showCleanTimeBanner();
+        form_.cleanTimer().showCleanTimeBanner();
         break;
     case keyword::PlusTen:
         // A flourish only: the points pending stay what they were.
@@ -85,11 +90,11 @@ void MainCommands::developmentWord(int match) {
         break;
     case keyword::Drum:
         keywords_.clear();
-        form_.toggleAutoPlay();
+        form_.autoPlay().toggleAutoPlay();
         break;
     case keyword::Gala:
         keywords_.clear();
-        form_.toggleDemonstration();
+        form_.demonstration().toggleDemonstration();
         break;
     default:
         if (match >= keyword::RankQ1 && match <= keyword::RankQ4) {

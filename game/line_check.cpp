@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
 #include "game/line_scan.h"
+#include "game/playfield.h"
 #include "game/saturating.h"
 
 #include <limits>
 
-void Form1::Proveri() {
+void Playfield::Proveri(bool walkGoesOn) {
     blastDone = 0;
     const bool ghost = movingKind == power::Ghost;
     const lines::Found found = ghost ? lines::blast(board, target) : lines::check(board, target);
@@ -28,7 +28,7 @@ void Form1::Proveri() {
 
     // A chicken dropped while another walks leaves the move to the walk.
     if (found.lines == 0) {
-        if (!walkRunning())
+        if (!walkGoesOn)
             moveState = move_state::Resting;
     } else {
         Polje[target].animated = true;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "game/playfield.h"
 #include "game/route.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 // `target`. Every cell it entered keeps code::SearchMark until the caller
 // sweeps; the route goes into `path` from `pathDepth` on, and `pathFound`
 // turns true when the target was reached.
-void Form1::RacunajPut(int16_t FromP, int16_t OrgP) {
+void Playfield::RacunajPut(int16_t FromP, int16_t OrgP) {
     // Nothing stops a Boxer, so its first choice always leads on toward the target.
     const bool boxer = superKind[selected] == power::Boxer;
     const Route route = findRoute(board, FromP, target, boxer, OrgP);

@@ -3,8 +3,8 @@
 
 #include "game/statistics.h"
 
-#include "game/form1.h"
 #include "game/layout.h"
+#include "game/playfield.h"
 
 std::array<int16_t, code::Colours> rankColours(const std::array<int16_t, 11> &boardCount) {
     std::array<int16_t, code::Colours> rank{};
@@ -24,7 +24,7 @@ std::array<int16_t, code::Colours> rankColours(const std::array<int16_t, 11> &bo
     return rank;
 }
 
-void Form1::CalcOnBoard() {
+void Playfield::CalcOnBoard() {
     boardCount.fill(0);
     onBoard = 0;
     for (int cell = 0; cell < kCells; ++cell) {

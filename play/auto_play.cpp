@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "play/auto_play.h"
+
+#include "play/press.h"
+#include "play/walk.h"
 
 #include "platform/random_source.h"
 
@@ -17,42 +20,58 @@ constexpr int kNewGameDraw = 11;
 
 } // namespace
 
-// Automatic play: presses random cells as a player would. A move it starts,
-// walk and drop included, belongs to its tick; the ticks that come meanwhile
-// return at once.
-void Form1::toggleAutoPlay() { Timer3->setEnabled(!Timer3->enabled()); }
+AutoPlay::AutoPlay(Playfield &field, Presses &presses, const Walk &walk, std::function<void()> startNewGame)
+    : field_(field), presses_(presses), walk_(walk), startNewGame_(std::move(startNewGame)) {}
 
-void Form1::Timer3_Timer() {
-    if (busyTimer3)
+void AutoPlay::toggleAutoPlay() { field_.Timer3->setEnabled(!field_.Timer3->enabled()); }
+
+void AutoPlay::Timer3_Timer() {
+    Playfield &f = field_;
+    if (f.busyTimer3)
         return;
-    busyTimer3 = kTrue;
+    f.busyTimer3 = kTrue;
 
     // With a chicken selected it looks for an empty target, otherwise for
     // anything to press: a chicken, a stone or a footprint.
-    const bool wantsEmpty = moveState != move_state::Resting;
-    auto qualifies = [this, wantsEmpty](int cell) { return (board[cell] == code::Empty) == wantsEmpty; };
+    const bool wantsEmpty = f.moveState != move_state::Resting;
+    auto qualifies = [&f, wantsEmpty](int cell) { return (f.board[cell] == code::Empty) == wantsEmpty; };
     bool any = false;
     for (int cell = 0; cell < kDrawnCells && !any; ++cell)
         any = qualifies(cell);
 
     if (any) {
-        RandomSource &random = services().random;
+        RandomSource &random = f.services().random;
         int cell = 0;
         do {
             cell = Fix(random.Rnd() * kDrawnCells);
         } while (!qualifies(cell));
-        const uint32_t movesBefore = moveSerial_;
-        Press(cell, kLeftButton);
-        if (moveSerial_ != movesBefore) {
-            autoPlayMove_ = moveSerial_;
+        const uint32_t movesBefore = walk_.movesStarted();
+        presses_.Press(cell, Playfield::kLeftButton);
+        if (walk_.movesStarted() != movesBefore) {
+            autoPlayMove_ = walk_.movesStarted();
             return;
         }
     }
     finishAutoPlayTick();
 }
 
-void Form1::finishAutoPlayTick() {
-    if (Fix(services().random.Rnd() * kNewGameOdds) == kNewGameDraw)
-        NewGame();
-    busyTimer3 = 0;
+void AutoPlay::finishAutoPlayTick() {
+    Playfield &f = field_;
+    if (Fix(f.services().random.Rnd() * kNewGameOdds) == kNewGameDraw)
+        startNewGame_();
+    f.busyTimer3 = 0;
+}
+
+void AutoPlay::moveEnded(uint32_t move) {
+    if (autoPlayMove_ != 0 && autoPlayMove_ == move) {
+        autoPlayMove_ = 0;
+        finishAutoPlayTick();
+    }
+}
+
+void AutoPlay::forgetMove() {
+    if (autoPlayMove_ != 0) {
+        autoPlayMove_ = 0;
+        field_.busyTimer3 = 0;
+    }
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "play/clean_time.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,34 +23,38 @@ constexpr int32_t kEvenLevelsFrom = 2700;
 
 } // namespace
 
-// Run by the drop before it drops anything. Every new level of 500 banked
-// points earns a clean time below 2700 points; from there on only the levels
-// of 1000 do. A level passed without one is not made up later.
-bool Form1::StartCleanTime() {
+CleanTime::CleanTime(Playfield &field, std::function<void()> ended) : field_(field), ended_(std::move(ended)) {}
+
+// Every new level of 500 banked points earns a clean time below 2700
+// points; from there on only the levels of 1000 do. A level passed without one is not made up later.
+bool CleanTime::StartCleanTime() {
+    Playfield &f = field_;
     // The level is a 16-bit count; a score beyond its last level stays on it.
     const auto level =
-        static_cast<int16_t>(std::min<int32_t>(Score / kLevelPoints, std::numeric_limits<int16_t>::max()));
-    if (level <= cleanLevel)
+        static_cast<int16_t>(std::min<int32_t>(f.Score / kLevelPoints, std::numeric_limits<int16_t>::max()));
+    if (level <= f.cleanLevel)
         return false;
-    cleanLevel = level;
-    if (level % 2 != 0 && Score >= kEvenLevelsFrom)
+    f.cleanLevel = level;
+    if (level % 2 != 0 && f.Score >= kEvenLevelsFrom)
         return false;
 
-    cleanTime = kTrue;
+    f.cleanTime = kTrue;
     showCleanTimeBanner();
-    playSound(sounds::CleanJingle);
+    f.playSound(sounds::CleanJingle);
     return true;
 }
 
-void Form1::showCleanTimeBanner() {
-    cleanTicks = 0;
-    SuperTimer->setEnabled(true);
-    lblSuper.show(pictures::lblSuperIn());
-    lblSuper.visible = true;
-    lblSuper.animated = true;
+void CleanTime::showCleanTimeBanner() {
+    Playfield &f = field_;
+    f.cleanTicks = 0;
+    f.SuperTimer->setEnabled(true);
+    f.lblSuper.show(pictures::lblSuperIn());
+    f.lblSuper.visible = true;
+    f.lblSuper.animated = true;
 }
 
-void Form1::SuperTimer_Timer() {
+void CleanTime::SuperTimer_Timer() {
+    Playfield &f = field_;
     // The end drops, and a drop may end the game and ask; a tick arriving
     // meanwhile must not count again or end the clean time twice.
     if (superTickRunning_)
@@ -58,53 +62,55 @@ void Form1::SuperTimer_Timer() {
     superTickRunning_ = true;
 
     for (int i = 0; i < power::Kinds; ++i) {
-        picTegla[i].visible = false;
-        Alat[i].visible = false;
+        f.picTegla[i].visible = false;
+        f.Alat[i].visible = false;
     }
-    labCTime.visible = true;
-    ++cleanTicks;
-    const int secondsLeft = kCleanTicks / kTicksPerSecond - cleanTicks / kTicksPerSecond;
-    labCTime.caption = QStringLiteral("%1").arg(secondsLeft, 2, 10, QLatin1Char('0'));
+    f.labCTime.visible = true;
+    ++f.cleanTicks;
+    const int secondsLeft = kCleanTicks / kTicksPerSecond - f.cleanTicks / kTicksPerSecond;
+    f.labCTime.caption = QStringLiteral("%1").arg(secondsLeft, 2, 10, QLatin1Char('0'));
 
-    switch (cleanTicks) {
+    switch (f.cleanTicks) {
     case kBannerOpened:
     case kBannerStops:
-        lblSuper.animated = false;
+        f.lblSuper.animated = false;
         break;
     case kBannerSwings:
-        lblSuper.show(pictures::lblSuperMove());
-        lblSuper.animated = true;
+        f.lblSuper.show(pictures::lblSuperMove());
+        f.lblSuper.animated = true;
         break;
     case kBannerCloses:
-        lblSuper.show(pictures::lblSuperOut());
-        lblSuper.animated = true;
+        f.lblSuper.show(pictures::lblSuperOut());
+        f.lblSuper.animated = true;
         break;
     default:
         break;
     }
 
-    if (cleanTicks >= kCleanTicks)
+    if (f.cleanTicks >= kCleanTicks)
         endCleanTime();
     superTickRunning_ = false;
 }
 
 // The drop postponed by the clean time happens now; the queue it drops stays
 // on show until the next drop, so no new queue is drawn.
-void Form1::endCleanTime() {
-    playSound(sounds::Click);
+void CleanTime::endCleanTime() {
+    Playfield &f = field_;
+    f.playSound(sounds::Click);
     closeCleanTime();
-    Prebaci3();
+    ended_();
 }
 
 // The countdown and the banner go, the stock comes back.
-void Form1::closeCleanTime() {
-    labCTime.visible = false;
+void CleanTime::closeCleanTime() {
+    Playfield &f = field_;
+    f.labCTime.visible = false;
     for (int i = 0; i < power::Kinds; ++i) {
-        picTegla[i].visible = true;
-        Alat[i].visible = true;
+        f.picTegla[i].visible = true;
+        f.Alat[i].visible = true;
     }
-    SuperTimer->setEnabled(false);
-    cleanTime = 0;
-    lblSuper.visible = false;
-    lblSuper.animated = false;
+    f.SuperTimer->setEnabled(false);
+    f.cleanTime = 0;
+    f.lblSuper.visible = false;
+    f.lblSuper.animated = false;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "play/demonstration.h"
 
 #include "platform/random_source.h"
 
@@ -23,74 +23,77 @@ int roundedCell(RandomSource &random) { return static_cast<int>(std::lround(rand
 } // namespace
 
 // The idle watch: five minutes without a press on a cell start the demonstration.
-void Form1::TimerShow_Timer() {
-    ++idleTicks;
-    if (idleTicks > kIdleWrapsAbove)
-        idleTicks = kIdleWrapsTo;
-    if (idleTicks >= kIdleTicksToShow && showMode == 0)
+void Demonstration::TimerShow_Timer() {
+    Playfield &f = field_;
+    ++f.idleTicks;
+    if (f.idleTicks > kIdleWrapsAbove)
+        f.idleTicks = kIdleWrapsTo;
+    if (f.idleTicks >= kIdleTicksToShow && f.showMode == 0)
         startDemonstration();
 }
 
-void Form1::startDemonstration() {
-    Timer4->setEnabled(true);
-    showMode = kTrue;
-    mnuOptions[option::Show].checked = true;
+void Demonstration::startDemonstration() {
+    Playfield &f = field_;
+    f.Timer4->setEnabled(true);
+    f.showMode = kTrue;
+    f.mnuOptions[option::Show].checked = true;
 }
 
-void Form1::toggleDemonstration() {
-    Timer4->setEnabled(!Timer4->enabled());
-    showMode = kTrue;
+void Demonstration::toggleDemonstration() {
+    Playfield &f = field_;
+    f.Timer4->setEnabled(!f.Timer4->enabled());
+    f.showMode = kTrue;
 }
 
-// The demonstration plays with pictures only; the board stays as it is, so
-// RestoreGame can bring it back.
-void Form1::Timer4_Timer() {
-    if (busyTimer4)
+void Demonstration::Timer4_Timer() {
+    Playfield &f = field_;
+    if (f.busyTimer4)
         return;
-    busyTimer4 = kTrue;
+    f.busyTimer4 = kTrue;
 
-    RandomSource &random = services().random;
+    RandomSource &random = f.services().random;
     const int shown = Fix(random.Rnd() * kCellDraw);
     const int look = static_cast<int>(std::lround(random.Rnd() * kLookDraw));
     [&] {
-        if (board[shown] == code::Stone)
+        if (f.board[shown] == code::Stone)
             return;
-        Polje[shown].show(pictures::MoveImage(look));
+        f.Polje[shown].show(pictures::MoveImage(look));
         const int cleared = roundedCell(random);
-        if (board[cleared] == code::Stone)
+        if (f.board[cleared] == code::Stone)
             return;
-        Polje[cleared].clear();
+        f.Polje[cleared].clear();
         const int started = roundedCell(random);
-        if (board[started] == code::Stone)
+        if (f.board[started] == code::Stone)
             return;
-        Polje[started].animated = true;
+        f.Polje[started].animated = true;
         const int stopped = roundedCell(random);
-        if (board[stopped] != code::Stone)
-            Polje[stopped].animated = false;
+        if (f.board[stopped] != code::Stone)
+            f.Polje[stopped].animated = false;
     }();
 
-    busyTimer4 = 0;
+    f.busyTimer4 = 0;
 }
 
 // Redraws every cell from the board, dropping whatever marks were left, and
 // ends the demonstration.
-void Form1::RestoreGame() {
+void Demonstration::RestoreGame() {
+    Playfield &f = field_;
     for (int cell = 0; cell < kCells; ++cell) {
-        const int16_t c = board[cell];
+        const int16_t c = f.board[cell];
         if (c == code::Stone)
             continue;
-        Panel &panel = Polje[cell];
+        Panel &panel = f.Polje[cell];
         if (holdsNoChicken(c)) {
-            board[cell] = code::Empty;
+            f.board[cell] = code::Empty;
             panel.animated = false;
             panel.clear();
             continue;
         }
-        panel.show(pictures::OrgImage(superKind[cell] != power::None ? superKind[cell] : c));
-        panel.animated = moveState == move_state::Selected && cell == selected;
+        panel.show(pictures::OrgImage(f.superKind[cell] != power::None ? f.superKind[cell] : c));
+        panel.animated = f.moveState == move_state::Selected && cell == f.selected;
     }
-    Timer4->setEnabled(false);
-    showMode = 0;
-    mnuOptions[option::Show].checked = false;
-    idleTicks = 0;
+    f.Timer4->setEnabled(false);
+    f.showMode = 0;
+    f.mnuOptions[option::Show].checked = false;
+    f.idleTicks = 0;
 }

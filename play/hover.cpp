@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "play/hover.h"
 
 #include "platform/random_source.h"
 
@@ -17,65 +17,70 @@ constexpr int kBlinksAbove = 50;
 // A resting chicken under the pointer blinks or rolls its eyes for a moment.
 // Only single-frame pictures take part: a selected or walking chicken is
 // already animated and is left alone.
-void Form1::Polje_MouseEnter(int cell) {
-    const int16_t c = board[cell];
-    if (!isChicken(c) || Polje[cell].frames() > 1)
+void Hover::Polje_MouseEnter(int cell) {
+    Playfield &f = field_;
+    const int16_t c = f.board[cell];
+    if (!isChicken(c) || f.Polje[cell].frames() > 1)
         return;
-    Panel &panel = Polje[cell];
-    if (Fix(services().random.Rnd() * kHoverDraw) > kBlinksAbove)
+    Panel &panel = f.Polje[cell];
+    if (Fix(f.services().random.Rnd() * kHoverDraw) > kBlinksAbove)
         panel.show(pictures::BlinkImage(c));
     else
         panel.show(pictures::RollImage(c));
     panel.animated = true;
-    blinkCell = static_cast<int16_t>(cell);
-    blinking[cell] = kTrue;
+    f.blinkCell = static_cast<int16_t>(cell);
+    f.blinking[cell] = kTrue;
     // The new cell gets the whole interval.
-    TimerBlink->setEnabled(false);
-    TimerBlink->setEnabled(true);
+    f.TimerBlink->setEnabled(false);
+    f.TimerBlink->setEnabled(true);
 }
 
-void Form1::Polje_MouseLeave(int cell) {
-    if (!isChicken(board[cell]) || blinking[cell] != kTrue)
+void Hover::Polje_MouseLeave(int cell) {
+    Playfield &f = field_;
+    if (!isChicken(f.board[cell]) || f.blinking[cell] != kTrue)
         return;
-    Polje[cell].show(pictures::OrgImage(board[cell]));
-    Polje[cell].animated = false;
-    TimerBlink->setEnabled(false);
-    blinking[cell] = 0;
-    blinkCell = -1;
+    f.Polje[cell].show(pictures::OrgImage(f.board[cell]));
+    f.Polje[cell].animated = false;
+    f.TimerBlink->setEnabled(false);
+    f.blinking[cell] = 0;
+    f.blinkCell = -1;
 }
 
 // A hover lasts one interval at most, even while the pointer stays.
-void Form1::TimerBlink_Timer() {
-    TimerBlink->setEnabled(false);
-    if (blinkCell < 0 || blinkCell >= kCells)
+void Hover::TimerBlink_Timer() {
+    Playfield &f = field_;
+    f.TimerBlink->setEnabled(false);
+    if (f.blinkCell < 0 || f.blinkCell >= kCells)
         return;
-    if (blinking[blinkCell] == kTrue) {
+    if (f.blinking[f.blinkCell] == kTrue) {
         // The chicken may have gone meanwhile (a line, a clean-time press).
-        if (!isChicken(board[blinkCell])) {
-            blinkCell = -1;
+        if (!isChicken(f.board[f.blinkCell])) {
+            f.blinkCell = -1;
             return;
         }
-        Polje[blinkCell].show(pictures::OrgImage(board[blinkCell]));
-        Polje[blinkCell].animated = false;
+        f.Polje[f.blinkCell].show(pictures::OrgImage(f.board[f.blinkCell]));
+        f.Polje[f.blinkCell].animated = false;
     }
-    blinking[blinkCell] = 0;
-    blinkCell = -1;
+    f.blinking[f.blinkCell] = 0;
+    f.blinkCell = -1;
 }
 
-void Form1::picTegla_MouseEnter(int index) { picTegla[index].animated = true; }
+void Hover::picTegla_MouseEnter(int index) { field_.picTegla[index].animated = true; }
 
-void Form1::picTegla_MouseLeave(int index) { picTegla[index].animated = false; }
+void Hover::picTegla_MouseLeave(int index) { field_.picTegla[index].animated = false; }
 
-void Form1::cmdRnd_MouseEnter() {
-    cmdRnd.frameDelay = kRedrawHoverDelay;
-    cmdRnd.show(pictures::cmdRndEnter());
-    cmdRnd.animated = true;
+void Hover::cmdRnd_MouseEnter() {
+    Playfield &f = field_;
+    f.cmdRnd.frameDelay = kRedrawHoverDelay;
+    f.cmdRnd.show(pictures::cmdRndEnter());
+    f.cmdRnd.animated = true;
 }
 
 // While a queue is revealed the button keeps the look its press gave it.
-void Form1::cmdRnd_MouseLeave() {
-    if (TimerBoja->enabled())
+void Hover::cmdRnd_MouseLeave() {
+    Playfield &f = field_;
+    if (f.TimerBoja->enabled())
         return;
-    cmdRnd.show(pictures::cmdRndOrg());
-    cmdRnd.animated = false;
+    f.cmdRnd.show(pictures::cmdRndOrg());
+    f.cmdRnd.animated = false;
 }

@@ -1,98 +1,109 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "play/press.h"
+
+#include "play/demonstration.h"
+#include "play/super_chickens.h"
+#include "play/walk.h"
 
 #include "platform/random_source.h"
 
-// Every press on a cell comes here: it selects, drops a selection, rotates the
-// powers, removes in clean time, or takes the cell as the target of a move.
-void Form1::Press(int cell, int button) {
-    // A press always ends the hover of its cell and proves the player is there.
-    blinking[cell] = 0;
-    Polje[cell].animated = false;
-    blinkCell = -1;
-    idleTicks = 0;
+Presses::Presses(Playfield &field, Demonstration &demonstration, Walk &walk)
+    : field_(field), demonstration_(demonstration), walk_(walk) {}
 
-    if (showMode == kTrue) {
-        RestoreGame();
+void Presses::Press(int cell, int button) {
+    Playfield &f = field_;
+    // A press always ends the hover of its cell and proves the player is there.
+    f.blinking[cell] = 0;
+    f.Polje[cell].animated = false;
+    f.blinkCell = -1;
+    f.idleTicks = 0;
+
+    if (f.showMode == kTrue) {
+        demonstration_.RestoreGame();
         return;
     }
 
     // While a search, a walk or a removal runs the board belongs to them: the
     // sweep below would wipe marks they still rely on.
-    if (board[cell] == code::Stone || gameOver == kTrue || Timer2->enabled() || moveState == move_state::Searching ||
-        moveState == move_state::Moving)
+    if (f.board[cell] == code::Stone || f.gameOver == kTrue || f.Timer2->enabled() ||
+        f.moveState == move_state::Searching || f.moveState == move_state::Moving)
         return;
 
-    if (cleanTime == kTrue) {
-        Remove(cell);
+    if (f.cleanTime == kTrue) {
+        Remove(f, cell);
         return;
     }
 
     sweepLeftovers(code::PressSweepAbove, true);
 
-    if (button == kRightButton && ((board[cell] >= 0 && moveState == move_state::Resting) ||
-                                   (superKind[cell] >= power::Pilot && moveState == move_state::Selected)))
-        Rotate(cell);
-    else if (button != kLeftButton)
+    if (button == Playfield::kRightButton &&
+        ((f.board[cell] >= 0 && f.moveState == move_state::Resting) ||
+         (f.superKind[cell] >= power::Pilot && f.moveState == move_state::Selected)))
+        Rotate(f, cell);
+    else if (button != Playfield::kLeftButton)
         return;
 
-    if (moveState == move_state::Resting)
+    if (f.moveState == move_state::Resting)
         select(cell);
-    else if (moveState == move_state::Selected)
+    else if (f.moveState == move_state::Selected)
         chooseTarget(cell);
 }
 
 // Footprints, search marks and old removal marks go back to empty; stones stay.
-void Form1::sweepLeftovers(int16_t above, bool clearPictures) {
+void Presses::sweepLeftovers(int16_t above, bool clearPictures) {
+    Playfield &f = field_;
     for (int cell = 0; cell < kCells; ++cell) {
-        if (board[cell] <= above || IsKamen(cell))
+        if (f.board[cell] <= above || f.IsKamen(cell))
             continue;
-        board[cell] = code::Empty;
+        f.board[cell] = code::Empty;
         if (clearPictures) {
-            Polje[cell].animated = false;
-            Polje[cell].clear();
+            f.Polje[cell].animated = false;
+            f.Polje[cell].clear();
         }
     }
 }
 
-void Form1::select(int cell) {
-    if (board[cell] < 0)
+void Presses::select(int cell) {
+    Playfield &f = field_;
+    if (f.board[cell] < 0)
         return;
-    Panel &panel = Polje[cell];
-    if (superKind[cell] != power::None) {
+    Panel &panel = f.Polje[cell];
+    if (f.superKind[cell] != power::None) {
         panel.clear();
-        panel.show(pictures::OrgImage(superKind[cell]));
+        panel.show(pictures::OrgImage(f.superKind[cell]));
     } else {
-        if (soundOn) {
-            if (board[cell] == code::Joker)
-                playSound(sounds::JokerVoice);
+        if (f.soundOn) {
+            if (f.board[cell] == code::Joker)
+                f.playSound(sounds::JokerVoice);
             else
-                playSound(static_cast<int16_t>(sounds::VoiceBase +
-                                               static_cast<int>(services().random.Rnd() * sounds::Voices + 1)));
+                f.playSound(static_cast<int16_t>(sounds::VoiceBase +
+                                                 static_cast<int>(f.services().random.Rnd() * sounds::Voices + 1)));
         }
         panel.clear();
-        panel.show(pictures::MoveImage(board[cell]));
+        panel.show(pictures::MoveImage(f.board[cell]));
     }
     panel.animated = true;
-    moveState = move_state::Selected;
-    selected = static_cast<int16_t>(cell);
+    f.moveState = move_state::Selected;
+    f.selected = static_cast<int16_t>(cell);
 }
 
-void Form1::dropSelection() {
-    superKind[selected] = power::None;
-    moveState = move_state::Resting;
-    Panel &panel = Polje[selected];
+void Presses::dropSelection() {
+    Playfield &f = field_;
+    f.superKind[f.selected] = power::None;
+    f.moveState = move_state::Resting;
+    Panel &panel = f.Polje[f.selected];
     panel.animated = false;
     panel.clear();
-    panel.show(pictures::OrgImage(board[selected]));
+    panel.show(pictures::OrgImage(f.board[f.selected]));
 }
 
-void Form1::chooseTarget(int cell) {
-    const int16_t power = superKind[selected];
+void Presses::chooseTarget(int cell) {
+    Playfield &f = field_;
+    const int16_t power = f.superKind[f.selected];
     const bool fliesOrBoxes = power == power::Ghost || power == power::Boxer;
-    if ((board[cell] >= 0 && !fliesOrBoxes) || cell == selected) {
+    if ((f.board[cell] >= 0 && !fliesOrBoxes) || cell == f.selected) {
         dropSelection();
         return;
     }
@@ -100,34 +111,34 @@ void Form1::chooseTarget(int cell) {
     // Pilots and Boxers pay at the target press; a Ghost pays when it lands.
     if (power > power::None && power != power::Ghost) {
         const int entry = power::stockIndex(power);
-        --superStock[entry];
-        showStock();
+        --f.superStock[entry];
+        f.showStock();
     }
 
-    moveState = move_state::Searching;
-    target = static_cast<int16_t>(cell);
-    walkPos = 0;
-    pathDepth = 0;
-    pathFound = 0;
+    f.moveState = move_state::Searching;
+    f.target = static_cast<int16_t>(cell);
+    f.walkPos = 0;
+    f.pathDepth = 0;
+    f.pathFound = 0;
     if (power == power::Pilot || power == power::Ghost) {
-        path[0] = target;
-        pathFound = kTrue;
+        f.path[0] = f.target;
+        f.pathFound = kTrue;
     } else {
-        RacunajPut(selected, -1);
+        f.RacunajPut(f.selected, -1);
     }
 
     // The search marks (and, for a Boxer, the chickens in its way) leave the
     // board; their pictures stay until the walk passes over them.
     sweepLeftovers(code::MarksAbove, false);
 
-    Polje[selected].animated = false;
-    Polje[selected].clear();
+    f.Polje[f.selected].animated = false;
+    f.Polje[f.selected].clear();
 
-    if (pathFound == 0) {
-        superKind[selected] = power::None;
-        moveState = move_state::Resting;
-        Polje[selected].show(pictures::OrgImage(board[selected]));
+    if (f.pathFound == 0) {
+        f.superKind[f.selected] = power::None;
+        f.moveState = move_state::Resting;
+        f.Polje[f.selected].show(pictures::OrgImage(f.board[f.selected]));
         return;
     }
-    startMove();
+    walk_.startMove();
 }

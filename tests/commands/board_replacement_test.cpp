@@ -37,7 +37,7 @@ TEST_F(BoardReplacementTest, NothingOfTheOldBoardRunsOnTheNewOne) {
              ticks(2);
          },
          [](const Form1 &f) { return f.walkRunning(); }},
-        {"a flash", [this] { form->Prebaci3([this] { form->Score += 7777; }); },
+        {"a flash", [this] { form->drop().Prebaci3([this] { form->Score += 7777; }); },
          [](const Form1 &f) { return f.flashRunning(); }},
         {"a removal",
          [this] {
@@ -50,7 +50,7 @@ TEST_F(BoardReplacementTest, NothingOfTheOldBoardRunsOnTheNewOne) {
         {"a clean time",
          [this] {
              form->Score = 510;
-             form->StartCleanTime();
+             form->cleanTimer().StartCleanTime();
          },
          [](const Form1 &f) { return f.cleanTime == kTrue && f.SuperTimer->enabled(); }},
     };

@@ -25,9 +25,9 @@ protected:
         form->superStock = {0, 1, 0, 0};
         put({44}, 2);
         put({23}, 3);
-        form->Press(44, Form1::kRightButton);
+        form->presses().Press(44, Form1::kRightButton);
         ASSERT_EQ(form->superKind[44], power::Ghost);
-        form->Press(22, Form1::kLeftButton);
+        form->presses().Press(22, Form1::kLeftButton);
     }
 };
 

@@ -27,7 +27,7 @@ class CommandsFixture : public LoadedGameFixture {
 protected:
     void SetUp() override {
         commands = std::make_unique<MainCommands>(*form);
-        form->setCommands(commands.get());
+        afterLoad = [this] { commands->windowLoaded(); };
         form->setHallOfFame(&hall);
         LoadedGameFixture::SetUp();
         hall.calls.clear();

@@ -167,8 +167,8 @@ TEST_F(SavedGamesTest, TheSettingsFileHoldsTheSlotsKeysAndLoadsBack) {
     Services onFile{store, clock, random, sound, host, web, browser, development};
     Form1 game(onFile);
     MainCommands fileCommands(game);
-    game.setCommands(&fileCommands);
     game.Form_Load();
+    fileCommands.windowLoaded();
     ASSERT_TRUE(clock.runUntil([&game] { return !game.flashRunning(); }, 10'000));
     const Board saved = game.board;
 
@@ -331,7 +331,7 @@ TEST_F(SavedGamesTest, AFootprintOrRemovalMarkLoadsWithoutAPictureAndRestoreGame
         EXPECT_EQ(form->Polje[34].picture, pictures::OrgImage(5));
         EXPECT_EQ(form->board[33], mark);
         EXPECT_TRUE(form->Polje[33].picture.isNull());
-        form->RestoreGame();
+        form->demonstration().RestoreGame();
         EXPECT_EQ(form->board[33], code::Empty);
     }
 }
@@ -376,7 +376,7 @@ TEST_F(SavedGamesTest, CountersLoadedAtTheTopOfTheirWidthStayThereAsTheGameGoesO
         put({first, first + 1, first + 2, first + 3, first + 4}, 5);
         form->movingKind = power::None;
         form->target = static_cast<int16_t>(first + 4);
-        form->Proveri();
+        form->Proveri(form->walkRunning());
     };
     const Case cases[] = {
         {"a score near the top, then a line whose points are banked",
@@ -429,11 +429,11 @@ TEST_F(SavedGamesTest, CountersLoadedAtTheTopOfTheirWidthStayThereAsTheGameGoesO
 TEST_F(SavedGamesTest, AStockBelowZeroOffersNoPower) {
     put({44}, 2);
     form->superStock = {-1, -32768, 0, 0};
-    form->Press(44, Form1::kRightButton);
+    form->presses().Press(44, Form1::kRightButton);
     EXPECT_EQ(form->superKind[44], power::None);
     EXPECT_EQ(form->moveState, move_state::Resting);
     form->superStock = {-1, 1, 0, 0};
-    form->Press(44, Form1::kRightButton);
+    form->presses().Press(44, Form1::kRightButton);
     EXPECT_EQ(form->superKind[44], power::Ghost) << "the Pilot is skipped";
 }
 

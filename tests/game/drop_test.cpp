@@ -32,7 +32,7 @@ protected:
 
 TEST_F(DropTest, EachChickenTakesTheFreeCellAtFixOfRndTimesTheCount) {
     random.script({0.0, 0.5, 0.999});
-    form->Prebaci3();
+    form->drop().Prebaci3();
     // 100 free: cell 0; then 99 free (1..99): position 49 is cell 50; then 98 free: the last, 99.
     EXPECT_EQ(form->board[0], 7);
     EXPECT_EQ(form->board[50], 8);
@@ -53,14 +53,14 @@ TEST_F(DropTest, ANewLevelCallsACleanTimeInsteadOfDropping) {
     form->cleanLevel = 0;
     form->Score = 500;
     bool continued = false;
-    form->Prebaci3([&] { continued = true; });
+    form->drop().Prebaci3([&] { continued = true; });
     EXPECT_TRUE(continued) << "the caller draws its queue at once";
     EXPECT_EQ(form->cleanTime, kTrue);
     EXPECT_EQ(form->placedTotal, 0);
     EXPECT_TRUE(cellsWithCode(7).empty());
     EXPECT_FALSE(form->flashRunning());
 
-    form->Prebaci3();
+    form->drop().Prebaci3();
     EXPECT_EQ(form->placedTotal, 3) << "the same level does not call another";
 }
 
@@ -75,7 +75,7 @@ TEST_F(DropTest, MarksAreFreeAndStonesNeverAre) {
     form->superKind[12] = power::Ghost;
     // Free, in order: 10, 20, 30, 40.
     random.script({0.74, 0.99, 0.0});
-    form->Prebaci3();
+    form->drop().Prebaci3();
     EXPECT_EQ(form->board[30], 7) << "a cell waiting for its removal takes a chicken";
     EXPECT_EQ(form->board[40], 8);
     EXPECT_EQ(form->board[10], 6);
@@ -89,7 +89,7 @@ TEST_F(DropTest, MarksAreFreeAndStonesNeverAre) {
 TEST_F(DropTest, ChickensFlashForSevenTicksThenSettle) {
     bool continued = false;
     random.script({0.0, 0.0, 0.0});
-    form->Prebaci3([&] { continued = true; });
+    form->drop().Prebaci3([&] { continued = true; });
     EXPECT_EQ(form->tick, 0);
     EXPECT_TRUE(form->Timer1->enabled());
     clock.advance(6 * 100);
@@ -110,7 +110,7 @@ TEST_F(DropTest, AChickenTakenByALineDoesNotSettle) {
     put({1, 2, 3, 4}, 7);
     random.script({0.0});
     form->lastNext = 0;
-    form->Prebaci3();
+    form->drop().Prebaci3();
     ASSERT_EQ(form->board[0], code::RemovalPending);
     // The removal empties the line before the flash ends.
     for (int cell : {0, 1, 2, 3, 4}) {
@@ -124,8 +124,8 @@ TEST_F(DropTest, AChickenTakenByALineDoesNotSettle) {
 TEST_F(DropTest, TheDropOfAWalksArrivalFlashesForTheSevenTicksAfterIt) {
     // A step to the neighbouring cell lands at the sixth tick and drops there.
     put({0}, 1);
-    form->Press(0, Form1::kLeftButton);
-    form->Press(1, Form1::kLeftButton);
+    form->presses().Press(0, Form1::kLeftButton);
+    form->presses().Press(1, Form1::kLeftButton);
     ASSERT_TRUE(clock.runUntil([this] { return form->flashRunning(); }, 10'000));
     const int64_t landed = clock.now();
     const std::vector<int> dropped = cellsWithCode(7);
@@ -140,9 +140,9 @@ TEST_F(DropTest, TheDropOfAWalksArrivalFlashesForTheSevenTicksAfterIt) {
 TEST_F(DropTest, OverlappingFlashesEachCountTheirOwnTicks) {
     std::vector<std::pair<char, int64_t>> finished;
     const int64_t start = clock.now();
-    form->Prebaci3([&] { finished.emplace_back('a', clock.now() - start); });
+    form->drop().Prebaci3([&] { finished.emplace_back('a', clock.now() - start); });
     clock.advance(300);
-    form->Prebaci3([&] { finished.emplace_back('b', clock.now() - start); });
+    form->drop().Prebaci3([&] { finished.emplace_back('b', clock.now() - start); });
     EXPECT_EQ(form->tick, 0);
     clock.advance(1000);
     EXPECT_EQ(finished, (std::vector<std::pair<char, int64_t>>{{'a', 700}, {'b', 1000}}));
@@ -150,7 +150,7 @@ TEST_F(DropTest, OverlappingFlashesEachCountTheirOwnTicks) {
 
 TEST_F(DropTest, ANewGameDropsTheFlashesOfTheOldBoard) {
     bool oldContinued = false;
-    form->Prebaci3([&] { oldContinued = true; });
+    form->drop().Prebaci3([&] { oldContinued = true; });
     form->NewGame();
     settle();
     EXPECT_FALSE(oldContinued);
@@ -174,7 +174,7 @@ TEST_F(DropTest, CrowdingDecidesHowManyDropNext) {
         clearBoard();
         crowd(kCells - c.chickensBefore);
         form->lastNext = 2;
-        form->Prebaci3();
+        form->drop().Prebaci3();
         EXPECT_EQ(form->onBoard, c.chickensBefore + 3);
         EXPECT_EQ(form->lastNext, c.lastNext);
         EXPECT_TRUE(form->NextP[0].visible);
@@ -184,7 +184,7 @@ TEST_F(DropTest, CrowdingDecidesHowManyDropNext) {
     }
     // Only lastNext + 1 chickens drop.
     const int32_t before = form->placedTotal;
-    form->Prebaci3();
+    form->drop().Prebaci3();
     EXPECT_EQ(form->placedTotal, before + 1);
 }
 
@@ -208,7 +208,7 @@ TEST_F(DropTest, SuperChickensAreAwardedEverySoManyChickens) {
         form->Score = c.score;
         form->placedTotal = c.placedBefore;
         form->lastNext = 0;
-        form->Prebaci3();
+        form->drop().Prebaci3();
         EXPECT_EQ(form->superStock, c.stock);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(form->Alat[i].caption, QString::number(c.stock[i]));
@@ -220,7 +220,7 @@ TEST_F(DropTest, AllThreeAwardsCanComeWithOneChicken) {
     form->superStock = {0, 0, 0, 0};
     form->placedTotal = 55 * 99 * 122 - 1;
     form->lastNext = 0;
-    form->Prebaci3();
+    form->drop().Prebaci3();
     EXPECT_EQ(form->superStock, (std::array<int16_t, 4>{1, 1, 1, 0}));
 }
 

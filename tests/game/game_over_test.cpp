@@ -50,7 +50,7 @@ protected:
         form->nextColours = {7, 7, 7, 0};
         form->lastNext = 2;
         form->cmdRnd.visible = true;
-        form->Prebaci3();
+        form->drop().Prebaci3();
     }
 
     RecordingHall hall{*form};
@@ -78,7 +78,7 @@ TEST_F(GameOverTest, YesStartsANewGame) {
     bool continued = false;
     fillWithoutLines(99);
     form->lastNext = 0;
-    form->Prebaci3([&] { continued = true; });
+    form->drop().Prebaci3([&] { continued = true; });
     settle();
     EXPECT_FALSE(continued) << "what waited on the old board is void; the new game draws its own queue";
     EXPECT_TRUE(form->TimerBoja->enabled()) << "the new game's queue is being revealed";
@@ -160,7 +160,7 @@ TEST_F(GameOverTest, ALineOnTheLastFreeCellKeepsTheGameGoing) {
     put({95, 96, 97, 98}, 7);
     form->nextColours = {7, 7, 7, 0};
     form->lastNext = 2;
-    form->Prebaci3();
+    form->drop().Prebaci3();
     settle();
     EXPECT_EQ(form->gameOver, 0);
     EXPECT_TRUE(host.messages.empty());
@@ -173,9 +173,9 @@ TEST_F(GameOverTest, TwoDropsSettlingOnAFullBoardAskOnce) {
     put({98, 99}, code::Empty);
     form->lastNext = 0;
     form->nextColours = {7, 7, 7, 0};
-    form->Prebaci3();
+    form->drop().Prebaci3();
     clock.advance(200);
-    form->Prebaci3();
+    form->drop().Prebaci3();
     settle();
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(hall.entries.size(), 1u);
@@ -187,10 +187,10 @@ TEST_F(GameOverTest, ANewGameFromTheQuestionCancelsTheOtherFlashes) {
     put({98, 99}, code::Empty);
     form->lastNext = 0;
     form->nextColours = {7, 7, 7, 0};
-    form->Prebaci3();
+    form->drop().Prebaci3();
     clock.advance(100); // the second drop's flash ends one tick later
     random.script({0.0});
-    form->Prebaci3([&] { secondContinued = true; });
+    form->drop().Prebaci3([&] { secondContinued = true; });
     ASSERT_EQ(cellsWithCode(code::Empty).size(), 0u) << "the board is full once the second chicken drops";
     clock.advance(600);
     ASSERT_EQ(host.messages.size(), 1u) << "the first flash saw the full board";
@@ -218,7 +218,7 @@ TEST_F(GameOverTest, DropsAloneFillTheBoardAndEndTheGame) {
                 form->board[cell] = code::Empty;
         }
         form->Timer2->setEnabled(false);
-        form->Prebaci3([this] { form->Napuni3(); });
+        form->drop().Prebaci3([this] { form->Napuni3(); });
         settle();
         ++drops;
         for (int i = 0; i < kStones; ++i)

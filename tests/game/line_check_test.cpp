@@ -15,7 +15,7 @@ protected:
         form->board[cell] = colour;
         form->target = static_cast<int16_t>(cell);
         form->moveState = move_state::Moving;
-        form->Proveri();
+        form->Proveri(form->walkRunning());
     }
 };
 

@@ -23,7 +23,7 @@ TEST_F(CleanTimeTest, OnlyNewLevelsEarnACleanTimeAndFrom2700OnlyTheEvenOnes) {
         restart();
         form->Score = c.score;
         form->cleanLevel = c.levelBefore;
-        EXPECT_EQ(form->StartCleanTime(), c.starts);
+        EXPECT_EQ(form->cleanTimer().StartCleanTime(), c.starts);
         EXPECT_EQ(form->cleanLevel, c.levelAfter);
         EXPECT_EQ(form->cleanTime, c.starts ? kTrue : 0);
         EXPECT_EQ(form->SuperTimer->enabled(), c.starts);
@@ -104,11 +104,11 @@ TEST_F(CleanTimeTest, FromA3480ScoreThe3500LevelDropsAsUsual) {
 TEST_F(CleanTimeTest, EveryPressRemovesWhatStandsThere) {
     put({44}, 3);
     form->Score = 510;
-    form->StartCleanTime();
+    form->cleanTimer().StartCleanTime();
     sound.played.clear();
-    form->Press(44, Form1::kLeftButton);
-    form->Press(45, Form1::kRightButton);
-    form->Press(form->stones[0], Form1::kLeftButton);
+    form->presses().Press(44, Form1::kLeftButton);
+    form->presses().Press(45, Form1::kRightButton);
+    form->presses().Press(form->stones[0], Form1::kLeftButton);
     EXPECT_EQ(form->board[44], code::Empty);
     EXPECT_TRUE(form->Polje[44].picture.isNull());
     EXPECT_EQ(form->board[form->stones[0]], code::Stone) << "a stone is never removed";
@@ -146,7 +146,7 @@ TEST_F(CleanTimeTest, ANewGameEndsTheCleanTimeAndItsHeldDropForGood) {
 
     // The new game earns its own clean time at its own 500 points.
     form->Score = 520;
-    EXPECT_TRUE(form->StartCleanTime());
+    EXPECT_TRUE(form->cleanTimer().StartCleanTime());
 }
 
 } // namespace

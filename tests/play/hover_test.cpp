@@ -18,7 +18,7 @@ TEST_F(HoverTest, ARestingChickenBlinksOrRollsForOneIntervalEvenIfThePointerStay
         restart();
         put({44}, 4);
         random.script({c.draw});
-        form->Polje_MouseEnter(44);
+        form->hover().Polje_MouseEnter(44);
         EXPECT_EQ(form->Polje[44].picture, c.shown);
         EXPECT_TRUE(form->Polje[44].animated);
         EXPECT_EQ(form->blinkCell, 44);
@@ -36,30 +36,30 @@ TEST_F(HoverTest, ARestingChickenBlinksOrRollsForOneIntervalEvenIfThePointerStay
 
 TEST_F(HoverTest, AnimatedPicturesEmptyCellsAndEndedHoversAreLeftAlone) {
     put({44, 46}, 4);
-    form->Press(44, Form1::kLeftButton); // walking picture, four frames
-    form->Polje_MouseEnter(44);
+    form->presses().Press(44, Form1::kLeftButton); // walking picture, four frames
+    form->hover().Polje_MouseEnter(44);
     EXPECT_EQ(form->Polje[44].picture, pictures::MoveImage(4));
-    form->Polje_MouseEnter(45);
+    form->hover().Polje_MouseEnter(45);
     EXPECT_TRUE(form->Polje[45].picture.isNull());
     EXPECT_FALSE(form->TimerBlink->enabled());
 
-    form->Polje_MouseEnter(46);
+    form->hover().Polje_MouseEnter(46);
     clock.advance(300);
     form->Polje[46].animated = true; // as if something else animated it since
-    form->Polje_MouseLeave(46);
+    form->hover().Polje_MouseLeave(46);
     EXPECT_TRUE(form->Polje[46].animated) << "leaving after the hover ended changes nothing";
 }
 
 TEST_F(HoverTest, LeavingEndsTheHoverAndAPressEndsItToo) {
     put({44, 46}, 4);
-    form->Polje_MouseEnter(44);
-    form->Polje_MouseLeave(44);
+    form->hover().Polje_MouseEnter(44);
+    form->hover().Polje_MouseLeave(44);
     EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(4));
     EXPECT_FALSE(form->Polje[44].animated);
     EXPECT_FALSE(form->TimerBlink->enabled());
 
-    form->Polje_MouseEnter(46);
-    form->Press(46, Form1::kMiddleButton);
+    form->hover().Polje_MouseEnter(46);
+    form->presses().Press(46, Form1::kMiddleButton);
     EXPECT_EQ(form->blinkCell, -1);
     EXPECT_EQ(form->blinking[46], 0);
     EXPECT_FALSE(form->Polje[46].animated);
@@ -67,7 +67,7 @@ TEST_F(HoverTest, LeavingEndsTheHoverAndAPressEndsItToo) {
 
 TEST_F(HoverTest, AChickenRemovedDuringItsHoverIsNotRedrawn) {
     put({44}, 4);
-    form->Polje_MouseEnter(44);
+    form->hover().Polje_MouseEnter(44);
     form->board[44] = code::RemovalPending;
     form->Polje[44].show(pictures::MoveImage(4));
     clock.advance(300);
@@ -76,17 +76,17 @@ TEST_F(HoverTest, AChickenRemovedDuringItsHoverIsNotRedrawn) {
 }
 
 TEST_F(HoverTest, TheStockPicturesAndTheRedrawButtonAnimateUnderThePointer) {
-    form->picTegla_MouseEnter(1);
+    form->hover().picTegla_MouseEnter(1);
     EXPECT_TRUE(form->picTegla[1].animated);
-    form->picTegla_MouseLeave(1);
+    form->hover().picTegla_MouseLeave(1);
     EXPECT_FALSE(form->picTegla[1].animated);
 
     clock.runUntil([this] { return !form->TimerBoja->enabled(); }, 2000);
-    form->cmdRnd_MouseEnter();
+    form->hover().cmdRnd_MouseEnter();
     EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndEnter());
     EXPECT_EQ(form->cmdRnd.frameDelay, 150);
     EXPECT_TRUE(form->cmdRnd.animated);
-    form->cmdRnd_MouseLeave();
+    form->hover().cmdRnd_MouseLeave();
     EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndOrg());
     EXPECT_FALSE(form->cmdRnd.animated);
 }

@@ -18,7 +18,7 @@ TEST_F(PressTest, SelectingAChickenPlaysAVoiceAndShowsItWalking) {
         restart();
         put({44}, c.colour);
         random.script({c.draw});
-        form->Press(44, Form1::kLeftButton);
+        form->presses().Press(44, Form1::kLeftButton);
         EXPECT_EQ(form->moveState, 1);
         EXPECT_EQ(form->selected, 44);
         EXPECT_EQ(form->Polje[44].picture, pictures::MoveImage(c.colour));
@@ -31,7 +31,7 @@ TEST_F(PressTest, WithSoundOffTheSelectionIsSilentAndDrawsNothing) {
     form->soundOn = 0;
     put({44}, 3);
     random.script({0.25});
-    form->Press(44, Form1::kLeftButton);
+    form->presses().Press(44, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 1);
     EXPECT_TRUE(sound.played.empty());
     EXPECT_EQ(random.scriptedLeft(), 1u);
@@ -41,8 +41,8 @@ TEST_F(PressTest, PressingTheSelectedOrAnotherChickenDropsTheSelection) {
     put({44, 46}, 3);
     for (const int second : {44, 46}) {
         SCOPED_TRACE(second);
-        form->Press(44, Form1::kLeftButton);
-        form->Press(second, Form1::kLeftButton);
+        form->presses().Press(44, Form1::kLeftButton);
+        form->presses().Press(second, Form1::kLeftButton);
         EXPECT_EQ(form->moveState, 0);
         EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(3));
         EXPECT_FALSE(form->Polje[44].animated);
@@ -51,7 +51,7 @@ TEST_F(PressTest, PressingTheSelectedOrAnotherChickenDropsTheSelection) {
 }
 
 TEST_F(PressTest, APressOnAnEmptyCellWithNothingSelectedDoesNothing) {
-    form->Press(45, Form1::kLeftButton);
+    form->presses().Press(45, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 0);
     EXPECT_TRUE(sound.played.empty());
 }
@@ -60,7 +60,7 @@ TEST_F(PressTest, TheMiddleButtonClearsTheFootprintsAndNothingElse) {
     put({44}, 3);
     form->board[20] = code::Footprint;
     form->Polje[20].show(pictures::Trag_dole());
-    form->Press(44, Form1::kMiddleButton);
+    form->presses().Press(44, Form1::kMiddleButton);
     EXPECT_EQ(form->board[20], code::Empty);
     EXPECT_TRUE(form->Polje[20].picture.isNull());
     EXPECT_EQ(form->moveState, 0);
@@ -77,9 +77,9 @@ TEST_F(PressTest, PressesDuringAWalkOrARemovalChangeNothingButTheCellsAnimation)
     const auto path = form->path;
     form->idleTicks = 7;
     for (const int button : {Form1::kLeftButton, Form1::kRightButton, Form1::kMiddleButton}) {
-        form->Press(50, button);
-        form->Press(1, button);
-        form->Press(40, button);
+        form->presses().Press(50, button);
+        form->presses().Press(1, button);
+        form->presses().Press(40, button);
     }
     EXPECT_EQ(form->board, board) << "footprints survive";
     EXPECT_EQ(form->path, path);
@@ -94,8 +94,8 @@ TEST_F(PressTest, PressesDuringAWalkOrARemovalChangeNothingButTheCellsAnimation)
     ticks(6);
     ASSERT_TRUE(form->Timer2->enabled());
     const Board dancing = form->board;
-    form->Press(50, Form1::kLeftButton);
-    form->Press(60, Form1::kLeftButton);
+    form->presses().Press(50, Form1::kLeftButton);
+    form->presses().Press(60, Form1::kLeftButton);
     EXPECT_EQ(form->board, dancing);
     EXPECT_EQ(form->moveState, 3);
 }
@@ -103,7 +103,7 @@ TEST_F(PressTest, PressesDuringAWalkOrARemovalChangeNothingButTheCellsAnimation)
 TEST_F(PressTest, AfterTheGameEndsPressesAreIgnored) {
     put({44}, 3);
     form->gameOver = kTrue;
-    form->Press(44, Form1::kLeftButton);
+    form->presses().Press(44, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 0);
     EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(3));
 }

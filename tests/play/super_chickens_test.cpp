@@ -10,10 +10,10 @@ protected:
     // A chicken on 45 turned Ghost flies to 0 and lands, and its blast dances.
     void landAGhostOnCell0() {
         put({45}, 6);
-        form->Press(45, Form1::kRightButton);
-        form->Press(45, Form1::kRightButton);
+        form->presses().Press(45, Form1::kRightButton);
+        form->presses().Press(45, Form1::kRightButton);
         ASSERT_EQ(form->superKind[45], power::Ghost);
-        form->Press(0, Form1::kLeftButton);
+        form->presses().Press(0, Form1::kLeftButton);
         ticks(6);
     }
 };
@@ -22,7 +22,7 @@ TEST_F(SuperChickensTest, RightPressesStepThroughThePowersInStock) {
     put({44}, 6);
     form->superStock = {0, 2, 0, 0};
 
-    form->Press(44, Form1::kRightButton);
+    form->presses().Press(44, Form1::kRightButton);
     EXPECT_EQ(form->superKind[44], power::Ghost) << "the Pilot is out of stock";
     EXPECT_EQ(form->moveState, 1);
     EXPECT_EQ(form->selected, 44);
@@ -30,13 +30,13 @@ TEST_F(SuperChickensTest, RightPressesStepThroughThePowersInStock) {
     EXPECT_TRUE(form->Polje[44].animated);
     EXPECT_EQ(sound.numbers(), std::vector<int16_t>{112}) << "a power, and no voice";
 
-    form->Press(44, Form1::kRightButton);
+    form->presses().Press(44, Form1::kRightButton);
     EXPECT_EQ(form->superKind[44], power::None) << "no Boxer in stock: back to plain";
     EXPECT_EQ(form->moveState, 0);
     EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(6));
     EXPECT_FALSE(form->Polje[44].animated);
 
-    form->Press(44, Form1::kRightButton);
+    form->presses().Press(44, Form1::kRightButton);
     EXPECT_EQ(form->superKind[44], power::Ghost);
     EXPECT_EQ(form->superStock, (std::array<int16_t, 4>{0, 2, 0, 0})) << "a right press never spends stock";
     EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{112, 112}));
@@ -45,7 +45,7 @@ TEST_F(SuperChickensTest, RightPressesStepThroughThePowersInStock) {
 TEST_F(SuperChickensTest, WithNothingInStockARightPressLeavesTheChickenPlain) {
     put({44}, 6);
     form->superStock = {0, 0, 0, 0};
-    form->Press(44, Form1::kRightButton);
+    form->presses().Press(44, Form1::kRightButton);
     EXPECT_EQ(form->superKind[44], power::None);
     EXPECT_EQ(form->moveState, 0);
     EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(6));
@@ -55,10 +55,10 @@ TEST_F(SuperChickensTest, WithNothingInStockARightPressLeavesTheChickenPlain) {
 
 TEST_F(SuperChickensTest, ARightPressOnAnEmptyCellOrWithAPlainSelectionDoesNothing) {
     put({44, 46}, 6);
-    form->Press(45, Form1::kRightButton);
+    form->presses().Press(45, Form1::kRightButton);
     EXPECT_EQ(form->moveState, 0);
-    form->Press(44, Form1::kLeftButton);
-    form->Press(46, Form1::kRightButton);
+    form->presses().Press(44, Form1::kLeftButton);
+    form->presses().Press(46, Form1::kRightButton);
     EXPECT_EQ(form->moveState, 1);
     EXPECT_EQ(form->selected, 44);
     EXPECT_EQ(form->superKind[46], power::None);
@@ -67,9 +67,9 @@ TEST_F(SuperChickensTest, ARightPressOnAnEmptyCellOrWithAPlainSelectionDoesNothi
 TEST_F(SuperChickensTest, APilotPressedOntoAChickenLosesItsPowerButNotTheStock) {
     put({44}, 6);
     put({47}, 2);
-    form->Press(44, Form1::kRightButton);
+    form->presses().Press(44, Form1::kRightButton);
     ASSERT_EQ(form->superKind[44], power::Pilot);
-    form->Press(47, Form1::kLeftButton);
+    form->presses().Press(47, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 0);
     EXPECT_EQ(form->superKind[44], power::None);
     EXPECT_EQ(form->superStock[0], 1);
@@ -80,8 +80,8 @@ TEST_F(SuperChickensTest, APilotPressedOntoAChickenLosesItsPowerButNotTheStock) 
 TEST_F(SuperChickensTest, APilotFliesStraightOverEverythingAndPaysAtTheTargetPress) {
     put({0}, 6);
     put({1, 10}, 2);
-    form->Press(0, Form1::kRightButton);
-    form->Press(88, Form1::kLeftButton);
+    form->presses().Press(0, Form1::kRightButton);
+    form->presses().Press(88, Form1::kLeftButton);
     EXPECT_EQ(form->superStock[0], 0);
     EXPECT_EQ(form->Alat[0].caption, "0");
     ticks(5);
@@ -95,10 +95,10 @@ TEST_F(SuperChickensTest, AGhostAtTheEdgeBlastsOnlyTheNeighboursThatExist) {
     put({45}, 6);
     put({1, 10, 11}, 2);
     put({9, 19, 20}, 3); // across the edge or two rows away: not neighbours
-    form->Press(45, Form1::kRightButton);
-    form->Press(45, Form1::kRightButton);
+    form->presses().Press(45, Form1::kRightButton);
+    form->presses().Press(45, Form1::kRightButton);
     ASSERT_EQ(form->superKind[45], power::Ghost);
-    form->Press(0, Form1::kLeftButton);
+    form->presses().Press(0, Form1::kLeftButton);
     EXPECT_EQ(form->superStock[1], 1) << "a Ghost pays when it lands";
 
     ticks(6);
@@ -147,15 +147,15 @@ TEST_F(SuperChickensTest, ANewGameWhileABlastsDropFlashesLeavesTheRemovalWorking
 TEST_F(SuperChickensTest, AGhostMayLandOnAChickenButNeverOnItself) {
     put({45}, 6);
     put({47}, 2);
-    form->Press(45, Form1::kRightButton);
-    form->Press(45, Form1::kRightButton);
-    form->Press(45, Form1::kLeftButton);
+    form->presses().Press(45, Form1::kRightButton);
+    form->presses().Press(45, Form1::kRightButton);
+    form->presses().Press(45, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 0) << "pressing itself drops the selection";
     EXPECT_EQ(form->superKind[45], power::None);
 
-    form->Press(45, Form1::kRightButton);
-    form->Press(45, Form1::kRightButton);
-    form->Press(47, Form1::kLeftButton);
+    form->presses().Press(45, Form1::kRightButton);
+    form->presses().Press(45, Form1::kRightButton);
+    form->presses().Press(47, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 3);
     EXPECT_EQ(form->movingKind, power::Ghost);
 }

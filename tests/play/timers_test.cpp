@@ -16,7 +16,7 @@ TEST_F(TimersTest, WithADanceTimeOfFiveSecondsALineVanishesTogetherAndNothingDro
     for (int cell = 0; cell <= 4; ++cell)
         ASSERT_EQ(form->board[cell], code::RemovalPending) << cell;
     EXPECT_EQ(form->moveState, 3) << "no press is taken while the chickens dance";
-    form->Press(50, Form1::kLeftButton);
+    form->presses().Press(50, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 3);
 
     clock.advance(4999);
@@ -38,7 +38,7 @@ TEST_F(TimersTest, ARemovalTickThatArrivesWhileTheLastOneRunsReturnsAtOnce) {
     form->moveState = 3;
     form->busyTimer2 = kTrue;
     form->Timer2->setEnabled(true);
-    form->Timer2_Timer();
+    form->landing().Timer2_Timer();
     EXPECT_EQ(form->board[30], code::RemovalPending);
     EXPECT_EQ(form->moveState, 3);
     EXPECT_TRUE(form->Timer2->enabled());
@@ -58,7 +58,7 @@ TEST_F(TimersTest, AQueueIsRevealedInTenTicksAndInEightAfterARedraw) {
             EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndAnim());
             EXPECT_TRUE(form->cmdRnd.animated);
             EXPECT_EQ(form->cmdRnd.frameDelay, 80);
-            form->cmdRnd_MouseLeave();
+            form->hover().cmdRnd_MouseLeave();
             EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndAnim()) << "the pressed look stays while it reveals";
         }
         const int firstPanelTick = redraw ? 2 : 4;
@@ -106,7 +106,7 @@ TEST_F(TimersTest, FiveIdleMinutesStartTheDemonstrationAndAPressEndsIt) {
     put({44}, 3);
     put({45}, 5);
     form->board[46] = code::Footprint;
-    form->Press(80, Form1::kLeftButton);
+    form->presses().Press(80, Form1::kLeftButton);
     const int64_t pressed = clock.now();
     ASSERT_TRUE(clock.runUntil([this] { return form->showMode == kTrue; }, 400'000));
     EXPECT_GT(clock.now() - pressed, 290'000);
@@ -122,7 +122,7 @@ TEST_F(TimersTest, FiveIdleMinutesStartTheDemonstrationAndAPressEndsIt) {
         walking += form->Polje[cell].picture.name.startsWith("MoveImage") ? 1 : 0;
     EXPECT_GT(walking, 0) << "walking chickens of random colours appear";
 
-    form->Press(44, Form1::kLeftButton);
+    form->presses().Press(44, Form1::kLeftButton);
     EXPECT_EQ(form->showMode, 0);
     EXPECT_FALSE(form->Timer4->enabled());
     EXPECT_FALSE(form->mnuOptions[4].checked);
@@ -139,16 +139,16 @@ TEST_F(TimersTest, FiveIdleMinutesStartTheDemonstrationAndAPressEndsIt) {
 
 TEST_F(TimersTest, APressResetsTheIdleWatch) {
     ASSERT_TRUE(clock.runUntil([this] { return form->idleTicks >= 25; }, 400'000));
-    form->Press(80, Form1::kMiddleButton);
+    form->presses().Press(80, Form1::kMiddleButton);
     clock.advance(100'000);
     EXPECT_EQ(form->showMode, 0);
 }
 
 TEST_F(TimersTest, TheRedrawOfTheBoardKeepsTheSelectionAndThePowers) {
     put({44, 47}, 3);
-    form->Press(44, Form1::kRightButton);
+    form->presses().Press(44, Form1::kRightButton);
     form->Polje[44].clear();
-    form->RestoreGame();
+    form->demonstration().RestoreGame();
     EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(power::Pilot));
     EXPECT_TRUE(form->Polje[44].animated);
     EXPECT_EQ(form->Polje[47].picture, pictures::OrgImage(3));

@@ -63,7 +63,7 @@ TEST_F(WalkTest, FootprintsShowTheStepTakenFromEachCellAndTheNextPressClearsThem
         settle();
         EXPECT_EQ(form->board[1], code::Footprint) << "footprints stay until the next press";
 
-        form->Press(55, Form1::kLeftButton);
+        form->presses().Press(55, Form1::kLeftButton);
         EXPECT_EQ(form->board[1], code::Empty);
         EXPECT_EQ(form->board[2], code::Empty);
         EXPECT_TRUE(form->Polje[1].picture.isNull());
@@ -83,9 +83,9 @@ TEST_F(WalkTest, TheOptionIsReadAtEveryStep) {
 TEST_F(WalkTest, WithoutARouteTheChickenRestsAgainSilently) {
     put({0}, 2);
     put({1, 10}, 5);
-    form->Press(0, Form1::kLeftButton);
+    form->presses().Press(0, Form1::kLeftButton);
     sound.played.clear();
-    form->Press(55, Form1::kLeftButton);
+    form->presses().Press(55, Form1::kLeftButton);
     EXPECT_EQ(form->moveState, 0);
     EXPECT_EQ(form->board[0], 2);
     EXPECT_EQ(form->Polje[0].picture, pictures::OrgImage(2));
@@ -135,9 +135,9 @@ TEST_F(WalkTest, ABoxerClearsTheChickensOnItsWayAndTheStoneComesBack) {
     put({25}, 3);
     moveStone(0, 35);
     for (int i = 0; i < 3; ++i)
-        form->Press(0, Form1::kRightButton);
+        form->presses().Press(0, Form1::kRightButton);
     ASSERT_EQ(form->superKind[0], power::Boxer);
-    form->Press(57, Form1::kLeftButton);
+    form->presses().Press(57, Form1::kLeftButton);
     EXPECT_EQ(form->superStock[2], 0) << "a Boxer pays at the target press";
     EXPECT_EQ(form->Alat[2].caption, "0");
     EXPECT_EQ(form->Polje[kCarrier].picture, pictures::OrgImage(power::Boxer));

@@ -16,7 +16,7 @@ protected:
         fillWithoutLines(99);
         form->nextColours = {7, 7, 7, 0};
         form->lastNext = 2;
-        form->Prebaci3();
+        form->drop().Prebaci3();
         settle();
         ASSERT_EQ(form->gameOver, kTrue);
     }

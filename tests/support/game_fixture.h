@@ -3,13 +3,14 @@
 
 #pragma once
 
-#include "game/form1.h"
+#include "main_window/form1.h"
 #include "support/board_fixture.h"
 #include "support/fake_services.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -22,7 +23,14 @@ protected:
 
     std::unique_ptr<Form1> form = std::make_unique<Form1>(services);
 
-    void load() { form->Form_Load(); }
+    // Runs after the load, as the program lets the window's commands take over.
+    std::function<void()> afterLoad;
+
+    void load() {
+        form->Form_Load();
+        if (afterLoad)
+            afterLoad();
+    }
     void TearDown() override { form.reset(); }
 
     // A fresh window, set up again, for the next case of a table.
@@ -70,8 +78,8 @@ protected:
 
     // Selects a chicken and presses its target with the left button.
     void move(int from, int to) {
-        form->Press(from, Form1::kLeftButton);
-        form->Press(to, Form1::kLeftButton);
+        form->presses().Press(from, Form1::kLeftButton);
+        form->presses().Press(to, Form1::kLeftButton);
     }
 };
 

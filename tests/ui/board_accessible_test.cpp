@@ -52,7 +52,7 @@ TEST_F(BoardAccessibleTest, ACellTellsItsPlaceAndWhatStandsThere) {
     }
 
     form->superKind[24] = power::None;
-    form->Press(24, Form1::kLeftButton);
+    form->presses().Press(24, Form1::kLeftButton);
     EXPECT_EQ(board->child(24)->text(QAccessible::Name), "row 3, column 5: red chicken, selected");
     form->language = lang::Serbian;
     EXPECT_EQ(board->child(24)->text(QAccessible::Name), "red 3, kolona 5: crveno pile, izabrano");

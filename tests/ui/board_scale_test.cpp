@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/board_scale.h"
 #include "game/layout.h"
+#include "main_window/board_scale.h"
 #include "shown_game_fixture.h"
 
 #include "platform/strip_renderer.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1_canvas_view.h"
-#include "game/form1_view.h"
 #include "game/layout.h"
+#include "main_window/form1_canvas_view.h"
+#include "main_window/form1_view.h"
 #include "platform/strip_renderer.h"
 #include "support/caption_ink.h"
 #include "support/game_fixture.h"

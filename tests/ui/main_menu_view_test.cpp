@@ -4,8 +4,8 @@
 #include "commands/main_commands.h"
 #include "commands/main_menu_view.h"
 #include "commands/typed_keys_filter.h"
-#include "game/form1_canvas_view.h"
-#include "game/form1_view.h"
+#include "main_window/form1_canvas_view.h"
+#include "main_window/form1_view.h"
 #include "support/game_fixture.h"
 
 #include <QAction>
@@ -21,7 +21,7 @@ class MainMenuViewTest : public GameFixture {
 protected:
     void SetUp() override {
         commands = std::make_unique<MainCommands>(*form);
-        form->setCommands(commands.get());
+        afterLoad = [this] { commands->windowLoaded(); };
         // Built before the load, as the program builds them.
         view = std::make_unique<Form1View>(*form, clock);
         menus = new MainMenuView(*form, *commands, *view, [this] { view->refresh(); });

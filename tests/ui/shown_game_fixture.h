@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "game/form1_canvas_view.h"
-#include "game/form1_view.h"
 #include "game/layout.h"
+#include "main_window/form1_canvas_view.h"
+#include "main_window/form1_view.h"
 #include "support/game_fixture.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 // Draws scenes of the windows on the virtual clock and saves them as PNG
 // files, for judging the pictures as a player sees them:
 //   board-snapshot <folder>
-#include "game/form1.h"
-#include "game/form1_view.h"
+#include "main_window/form1.h"
+#include "main_window/form1_view.h"
 #include "platform/virtual_clock.h"
 #include "shots.h"
 #include "support/fakes.h"
@@ -36,7 +36,11 @@ struct Scene {
     ~Scene() { view.hide(); }
 
     void save(const QString &folder, const QString &name, int64_t afterMs = 0) {
-        runClock(clock, afterMs, [this] { view.refresh(); });
+        // The program repaints after every tick; so does the scene, in steps of a tick.
+        for (int64_t ms = 0; ms < afterMs; ms += 10) {
+            clock.advance(10);
+            view.refresh();
+        }
         view.refresh();
         saveShots(view, folder, name);
     }
@@ -61,26 +65,23 @@ void boardScene(const QString &folder) {
     f.labScore.caption = QStringLiteral("650");
     f.Napuni3();
     s.save(folder, QStringLiteral("all-colours"), 1200);
-    f.Press(22, Form1::kLeftButton);
+    f.presses().Press(22, Form1::kLeftButton);
     s.save(folder, QStringLiteral("selected"), 250);
-    f.Press(88, Form1::kLeftButton);
+    f.presses().Press(88, Form1::kLeftButton);
     s.save(folder, QStringLiteral("walking"), 900);
 }
 
-// A line of five dancing, with its points on the bonus label; in a window
-// `grown` times the board's own size, where the art is rendered at the
-// window's scale.
-void scoringScene(const QString &folder, const QString &name, qreal grown = 1) {
+// A line of five dancing, with its points on the bonus label.
+void scoringScene(const QString &folder) {
     Scene s;
-    s.view.resize(s.view.size() * grown);
     Form1 &f = s.form;
     for (int cell : {60, 61, 62, 63, 75}) {
         f.board[cell] = 0;
         f.Polje[cell].show(pictures::OrgImage(0));
     }
-    f.Press(75, Form1::kLeftButton);
-    f.Press(64, Form1::kLeftButton);
-    s.save(folder, name, 900);
+    f.presses().Press(75, Form1::kLeftButton);
+    f.presses().Press(64, Form1::kLeftButton);
+    s.save(folder, QStringLiteral("scoring"), 900);
 }
 
 // A new 500-point level: the clean time's banner and countdown.
@@ -88,9 +89,25 @@ void cleanTimeScene(const QString &folder) {
     Scene s;
     s.form.Score = 510;
     s.form.labScore.caption = QStringLiteral("510");
-    s.form.Prebaci3();
+    s.form.drop().Prebaci3();
     s.save(folder, QStringLiteral("clean-time-opening"), 1500);
     s.save(folder, QStringLiteral("clean-time-middle"), 3000);
+}
+
+// The board in a larger window than its own, where the art is rendered at the
+// window's scale, while chickens walk and dance.
+void scaledScene(const QString &folder) {
+    Scene s;
+    s.view.resize(s.view.size() * 1.37);
+    s.save(folder, QStringLiteral("scaled"), 100);
+    Form1 &f = s.form;
+    for (int cell : {60, 61, 62, 63, 75}) {
+        f.board[cell] = 0;
+        f.Polje[cell].show(pictures::OrgImage(0));
+    }
+    f.presses().Press(75, Form1::kLeftButton);
+    f.presses().Press(64, Form1::kLeftButton);
+    s.save(folder, QStringLiteral("scaled-scoring"), 700);
 }
 
 } // namespace
@@ -100,9 +117,9 @@ int main(int argc, char *argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     boardScene(folder);
-    scoringScene(folder, QStringLiteral("scoring"));
+    scoringScene(folder);
     cleanTimeScene(folder);
-    scoringScene(folder, QStringLiteral("scaled-scoring"), 1.37);
+    scaledScene(folder);
     secondaryWindowScenes(folder);
     return 0;
 }

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/board_cursor.h"
+#include "main_window/board_cursor.h"
 
-#include "game/form1.h"
 #include "game/layout.h"
+#include "main_window/form1.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -116,7 +116,7 @@ void BoardCursor::press(int button) {
         moveBy(0, 0);
         return;
     }
-    form_.Press(cell_, button);
+    form_.presses().Press(cell_, button);
     pressed_();
 }
 
@@ -132,7 +132,7 @@ void BoardCursor::givePower(int16_t kind) {
     // A full round of the powers and back to a plain chicken.
     for (int step = 0; step <= power::Kinds && !has(); ++step) {
         const auto before = std::make_pair(form_.superKind[cell_], form_.moveState);
-        form_.Press(cell_, Form1::kRightButton);
+        form_.presses().Press(cell_, Form1::kRightButton);
         if (std::make_pair(form_.superKind[cell_], form_.moveState) == before)
             break;
     }

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "play/drop.h"
+
 #include "game/drop_texts.h"
-#include "game/form1.h"
 #include "game/saturating.h"
 #include "platform/host.h"
 #include "platform/random_source.h"
+#include "play/clean_time.h"
+#include "play/walk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +34,13 @@ constexpr int16_t kCrowdedForOne = 86;
 
 } // namespace
 
-void Form1::Prebaci3(std::function<void()> then) {
+Drop::Drop(Playfield &field, CleanTime &cleanTime, const Walk &walk, std::function<void()> startNewGame)
+    : field_(field), cleanTime_(cleanTime), walk_(walk), startNewGame_(std::move(startNewGame)) {}
+
+void Drop::Prebaci3(std::function<void()> then) {
+    Playfield &f = field_;
     // A new 500-point level may call a clean time first; the drop follows it.
-    if (StartCleanTime()) {
+    if (cleanTime_.StartCleanTime()) {
         if (then)
             then();
         return;
@@ -43,13 +50,13 @@ void Form1::Prebaci3(std::function<void()> then) {
     // flash or the removal of a Ghost's blast (a typed clearing word, the end
     // of a clean time). Its chickens get a plain line check each, and the
     // blast keeps the drop its removal owes.
-    const int16_t blastPending = blastDone;
+    const int16_t blastPending = f.blastDone;
     Flash flash;
     flash.board = boardSerial_;
     flash.then = std::move(then);
     std::array<int16_t, kCells> freeCells{};
-    RandomSource &random = services().random;
-    for (int k = 0; k <= lastNext; ++k) {
+    RandomSource &random = f.services().random;
+    for (int k = 0; k <= f.lastNext; ++k) {
         int count = 0;
         for (int cell = 0; cell < kCells; ++cell) {
             if (freeForDrop(cell))
@@ -58,60 +65,60 @@ void Form1::Prebaci3(std::function<void()> then) {
         if (count == 0)
             break;
         const int16_t cell = freeCells[Fix(random.Rnd() * count)];
-        const int16_t colour = nextColours[k];
-        Polje[cell].show(pictures::FlashImage(colour));
-        Polje[cell].animated = true;
-        board[cell] = colour;
-        target = cell;
+        const int16_t colour = f.nextColours[k];
+        f.Polje[cell].show(pictures::FlashImage(colour));
+        f.Polje[cell].animated = true;
+        f.board[cell] = colour;
+        f.target = cell;
         flash.cells[flash.dropped++] = cell;
 
-        placedCount[colour] = saturatingAdd(placedCount[colour], 1);
-        placedTotal = saturatingAdd(placedTotal, 1);
-        const int32_t rarer = kAwardRarerBy * Fix(Score / kAwardRarerPer);
+        f.placedCount[colour] = saturatingAdd(f.placedCount[colour], 1);
+        f.placedTotal = saturatingAdd(f.placedTotal, 1);
+        const int32_t rarer = kAwardRarerBy * Fix(f.Score / kAwardRarerPer);
         for (int kind = 0; kind < power::Kinds; ++kind) {
-            if (placedTotal % (rarer + kAwardEvery[kind]) == 0) {
-                superStock[kind] = saturatingAdd(superStock[kind], 1);
-                showStock();
+            if (f.placedTotal % (rarer + kAwardEvery[kind]) == 0) {
+                f.superStock[kind] = saturatingAdd(f.superStock[kind], 1);
+                f.showStock();
             }
         }
-        movingKind = power::None;
-        Proveri();
+        f.movingKind = power::None;
+        f.Proveri(walk_.walking());
     }
-    blastDone = blastPending;
+    f.blastDone = blastPending;
 
-    CalcOnBoard();
-    lastNext = kQueue - 1;
-    NextP[1].visible = true;
-    NextP[2].visible = true;
-    if (onBoard > kCrowdedForTwo) {
-        lastNext = 1;
-        NextP[2].visible = false;
+    f.CalcOnBoard();
+    f.lastNext = kQueue - 1;
+    f.NextP[1].visible = true;
+    f.NextP[2].visible = true;
+    if (f.onBoard > kCrowdedForTwo) {
+        f.lastNext = 1;
+        f.NextP[2].visible = false;
     }
-    if (onBoard > kCrowdedForOne) {
-        lastNext = 0;
-        NextP[1].visible = false;
+    if (f.onBoard > kCrowdedForOne) {
+        f.lastNext = 0;
+        f.NextP[1].visible = false;
     }
 
     // Powers given but not used are withdrawn with every drop.
     for (int cell = 0; cell < kCells; ++cell) {
-        if (board[cell] == code::SearchMark)
-            board[cell] = code::Empty;
-        superKind[cell] = power::None;
+        if (f.board[cell] == code::SearchMark)
+            f.board[cell] = code::Empty;
+        f.superKind[cell] = power::None;
     }
 
-    tick = 0;
+    f.tick = 0;
     flashes_.push_back(std::move(flash));
-    Timer1->setEnabled(true);
+    f.Timer1->setEnabled(true);
 }
 
 // Marks left by a search, a walk or a found line do not hold a cell; a stone
 // always does, even under a Boxer's search mark; and the cells a walking
 // chicken still has to pass are kept for it.
-bool Form1::freeForDrop(int cell) const { return holdsNoChicken(board[cell]) && !IsKamen(cell) && !heldByWalk(cell); }
+bool Drop::freeForDrop(int cell) const {
+    return holdsNoChicken(field_.board[cell]) && !field_.IsKamen(cell) && !walk_.heldByWalk(cell);
+}
 
-bool Form1::flashRunning() const { return !flashes_.empty(); }
-
-void Form1::advanceFlashes() {
+void Drop::advanceFlashes() {
     for (Flash &flash : flashes_)
         ++flash.ticks;
     // A flash finishing may wait on a modal window while Timer1 goes on
@@ -132,13 +139,14 @@ void Form1::advanceFlashes() {
     }
 }
 
-void Form1::finishFlash(Flash &flash) {
+void Drop::finishFlash(Flash &flash) {
+    Playfield &f = field_;
     // A line may have taken a dropped chicken, and something else may stand there now.
     for (int i = 0; i < flash.dropped; ++i) {
         const int16_t cell = flash.cells[i];
-        if (isChicken(board[cell])) {
-            Polje[cell].animated = false;
-            Polje[cell].show(pictures::OrgImage(board[cell]));
+        if (isChicken(f.board[cell])) {
+            f.Polje[cell].animated = false;
+            f.Polje[cell].show(pictures::OrgImage(f.board[cell]));
         }
     }
     endGameIfFull();
@@ -147,36 +155,43 @@ void Form1::finishFlash(Flash &flash) {
         flash.then();
 }
 
-void Form1::endGameIfFull() {
+void Drop::endGameIfFull() {
+    Playfield &f = field_;
     // A game ends once: a second drop settling on the same full board asks nothing more.
-    if (gameOver == kTrue)
+    if (f.gameOver == kTrue)
         return;
     for (int cell = 0; cell < kCells; ++cell) {
         if (freeForDrop(cell))
             return;
     }
-    cmdRnd.visible = false;
-    gameOver = kTrue;
+    f.cmdRnd.visible = false;
+    f.gameOver = kTrue;
     OfferHall();
-    const QString question = drop_texts::kNewGame.in(language);
-    if (services().host.messageBox(caption, question, Host::Buttons::YesNo, Host::Icon::None) == Host::Answer::Yes)
-        NewGame();
+    const QString question = drop_texts::kNewGame.in(f.language);
+    if (f.services().host.messageBox(f.caption, question, Host::Buttons::YesNo, Host::Icon::None) == Host::Answer::Yes)
+        startNewGame_();
 }
 
-void Form1::OfferHall() {
-    if (!hallOfFame_ || laze >= 1 || Score <= hofScore[kHallRanks - 1])
+void Drop::OfferHall() {
+    Playfield &f = field_;
+    if (!hallOfFame_ || f.laze >= 1 || f.Score <= f.hofScore[kHallRanks - 1])
         return;
-    const double game = std::trunc(gameId);
-    if (std::find(hofGame.begin(), hofGame.end(), game) != hofGame.end()) {
-        const QString text = drop_texts::kAlreadyInHall.in(language);
-        services().host.messageBox(caption, text, Host::Buttons::Ok, Host::Icon::Warning);
+    const double game = std::trunc(f.gameId);
+    if (std::find(f.hofGame.begin(), f.hofGame.end(), game) != f.hofGame.end()) {
+        const QString text = drop_texts::kAlreadyInHall.in(f.language);
+        f.services().host.messageBox(f.caption, text, Host::Buttons::Ok, Host::Icon::Warning);
         return;
     }
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
-    hofEntryMode = 1;
+    f.Timer1->setEnabled(false);
+    f.Timer2->setEnabled(false);
+    f.hofEntryMode = 1;
     hallOfFame_->EnterResult();
     // Flashes of other drops still settling need their clock back.
-    if (flashRunning() || walkRunning())
-        Timer1->setEnabled(true);
+    if (flashing() || walk_.walking())
+        f.Timer1->setEnabled(true);
+}
+
+void Drop::cancelDrops() {
+    flashes_.clear();
+    ++boardSerial_;
 }

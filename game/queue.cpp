@@ -1,12 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "game/playfield.h"
 
-#include "game/saturating.h"
 #include "platform/random_source.h"
 
+#include <cmath>
+
 namespace {
+
+// One draw in 75 is a Joker, and every 2000 points make it one in 10 more.
+constexpr int kJokerOdds = 75;
+constexpr int kJokerRarerBy = 10;
+constexpr int32_t kJokerRarerPer = 2000;
+constexpr int kJokerDraw = 11;
 
 // The reveal's steps, one per tick of TimerBoja: steps 0..2 wait, at steps
 // 3..5 the three chickens arrive one by one, 6 and 7 pause, at 8 they settle
@@ -18,39 +25,45 @@ constexpr int kRedrawFrameDelay = 80; // milliseconds per frame of the pressed r
 
 } // namespace
 
-// The removal: one dance time after a line was found its chickens go.
-void Form1::Timer2_Timer() {
-    if (busyTimer2)
-        return;
-    busyTimer2 = kTrue;
-    Timer2->setEnabled(false);
+void Playfield::Napuni3() {
+    drawQueue();
+    stopReveal();
+    TimerBoja->setEnabled(true);
+}
 
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (board[cell] != code::RemovalPending)
-            continue;
-        board[cell] = code::Empty;
-        Polje[cell].animated = false;
-        Polje[cell].clear();
-    }
-    // The line of a chicken dropped during a walk may go before the walk ends.
-    if (!walkRunning())
-        moveState = move_state::Resting;
+void Playfield::stopReveal() {
+    revealStep = 0;
+    TimerBoja->setEnabled(false);
+}
 
-    // A Ghost's blast is a move that scored nothing, so the queue drops now.
-    if (blastDone > 0) {
-        blastDone = 0;
-        Prebaci3([this] {
-            Napuni3();
-            busyTimer2 = 0;
-        });
-        return;
+void Playfield::drawQueue() {
+    // The re-draw button comes back with each queue drawn after a drop, but
+    // stays away for one drop once it has been used.
+    if (redrawReady != kTrue)
+        redrawReady = kTrue;
+    else if (redrawUsed == 0)
+        cmdRnd.visible = true;
+
+    int colours = kFirstColours;
+    const bool ninthColour = Score >= kNinthColourFrom;
+    picStat[kFirstColours].visible = ninthColour;
+    labStat[kFirstColours].visible = ninthColour;
+    if (ninthColour)
+        colours = code::Colours;
+
+    RandomSource &random = services().random;
+    const int jokerOdds = kJokerOdds + kJokerRarerBy * Fix(Score / kJokerRarerPer);
+    for (int i = 0; i < kQueue; ++i) {
+        const int c = static_cast<int>(std::floor(colours * random.Rnd()));
+        const double r = random.Rnd();
+        const int k = Fix(jokerOdds * r);
+        nextColours[i] = static_cast<int16_t>(k == kJokerDraw ? code::Joker : c);
     }
-    busyTimer2 = 0;
 }
 
 // The reveal of a new queue: a short wait, the three chickens arrive one per
 // tick, and after a pause they settle. A re-drawn queue skips the wait.
-void Form1::TimerBoja_Timer() {
+void Playfield::TimerBoja_Timer() {
     if (revealStep >= 0 && revealStep < kFirstArrival) {
         revealStep = redrawUsed ? kFirstArrival : static_cast<int16_t>(revealStep + 1);
         return;
@@ -82,7 +95,7 @@ void Form1::TimerBoja_Timer() {
 }
 
 // The re-draw button replaces the queue; it stays away for the next drop.
-void Form1::cmdRnd_Click() {
+void Playfield::cmdRnd_Click() {
     services().random.Randomize();
     cmdRnd.show(pictures::cmdRndAnim());
     cmdRnd.animated = true;
@@ -90,22 +103,4 @@ void Form1::cmdRnd_Click() {
     redrawUsed = kTrue;
     Napuni3();
     redrawReady = 0;
-}
-
-// A fresh caption gets the whole of its effect.
-void Form1::showBonus(const QString &caption) {
-    labPlus.caption = caption;
-    labPlus.captionEffect = caption_effect::SpringOut;
-    labPlusEffect->setEnabled(false);
-    labPlusEffect->setEnabled(true);
-}
-
-// When the bonus label's effect has run its course its points are banked.
-void Form1::labPlus_EffectEnd() {
-    labPlusEffect->setEnabled(false);
-    Score = saturatingAdd(Score, pendingPoints);
-    pendingPoints = 0;
-    showScore();
-    labPlus.caption.clear();
-    labPlus.captionEffect = caption_effect::None;
 }

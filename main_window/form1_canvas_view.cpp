@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1_canvas_view.h"
+#include "main_window/form1_canvas_view.h"
 
-#include "game/board_cursor.h"
-#include "game/form1.h"
 #include "game/layout.h"
+#include "main_window/board_accessible.h"
+#include "main_window/board_cursor.h"
+#include "main_window/form1.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -169,7 +170,7 @@ void Form1Canvas::mousePressEvent(QMouseEvent *event) {
     const int cell = cellAt(pos);
     const int button = buttonCode(event->button());
     if (cell >= 0 && button != 0)
-        form_.Press(cell, button);
+        form_.presses().Press(cell, button);
     redrawPressed_ = event->button() == Qt::LeftButton && onRedrawButton(pos);
     if (event->button() == Qt::LeftButton && !onControl(pos))
         emit surfaceClicked();
@@ -206,12 +207,12 @@ void Form1Canvas::hover(QPoint pos) {
             enter(now);
     };
     follow(
-        hoverCell_, cellAt(pos), [this](int cell) { form_.Polje_MouseLeave(cell); },
-        [this](int cell) { form_.Polje_MouseEnter(cell); });
+        hoverCell_, cellAt(pos), [this](int cell) { form_.hover().Polje_MouseLeave(cell); },
+        [this](int cell) { form_.hover().Polje_MouseEnter(cell); });
     follow(
-        hoverStock_, stockPictureAt(pos), [this](int i) { form_.picTegla_MouseLeave(i); },
-        [this](int i) { form_.picTegla_MouseEnter(i); });
+        hoverStock_, stockPictureAt(pos), [this](int i) { form_.hover().picTegla_MouseLeave(i); },
+        [this](int i) { form_.hover().picTegla_MouseEnter(i); });
     follow(
-        hoverRedraw_, onRedrawButton(pos) ? 0 : -1, [this](int) { form_.cmdRnd_MouseLeave(); },
-        [this](int) { form_.cmdRnd_MouseEnter(); });
+        hoverRedraw_, onRedrawButton(pos) ? 0 : -1, [this](int) { form_.hover().cmdRnd_MouseLeave(); },
+        [this](int) { form_.hover().cmdRnd_MouseEnter(); });
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/board_scale.h"
+#include "main_window/board_scale.h"
 
 #include "game/layout.h"
 

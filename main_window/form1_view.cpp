@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1_view.h"
+#include "main_window/form1_view.h"
 
-#include "game/board_accessible.h"
-#include "game/form1.h"
-#include "game/form1_canvas_view.h"
 #include "game/layout.h"
+#include "main_window/board_accessible.h"
+#include "main_window/form1.h"
+#include "main_window/form1_canvas_view.h"
 #include "platform/strip_renderer.h"
 
 #include <QCoreApplication>

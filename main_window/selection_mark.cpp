@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/selection_mark.h"
+#include "main_window/selection_mark.h"
 
-#include "game/form1.h"
 #include "game/layout.h"
+#include "main_window/form1.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "main_window/form1.h"
 
 #include "game/layout.h"
 #include "platform/random_source.h"
@@ -32,12 +32,6 @@ constexpr int kEdgeStretch = 3;
 
 // Mixed into the game identifier with the time of day.
 constexpr double kGameIdSpread = 23987647;
-
-// One draw in 75 is a Joker, and every 2000 points make it one in 10 more.
-constexpr int kJokerOdds = 75;
-constexpr int kJokerRarerBy = 10;
-constexpr int32_t kJokerRarerPer = 2000;
-constexpr int kJokerDraw = 11;
 
 } // namespace
 
@@ -103,7 +97,7 @@ void Form1::NewGame() {
     // what they showed until the second queue, the player's first, is revealed.
     stopReveal();
     drawQueue();
-    Prebaci3([this] { Napuni3(); });
+    drop_.Prebaci3([this] { Napuni3(); });
 }
 
 void Form1::restoreSavedGame(const SavedPosition &saved) {
@@ -128,56 +122,5 @@ void Form1::restoreSavedGame(const SavedPosition &saved) {
     showStock();
 
     Napuni3();
-    Prebaci3([this] { Napuni3(); });
-}
-
-void Form1::CrtajKamenje() {
-    for (int i = 0; i < kStones; ++i) {
-        board[stones[i]] = code::Stone;
-        Polje[stones[i]].show(pictures::imgKamen());
-    }
-}
-
-bool Form1::IsKamen(int cell) const {
-    for (int i = 0; i < kStones; ++i) {
-        if (stones[i] == cell)
-            return true;
-    }
-    return false;
-}
-
-void Form1::Napuni3() {
-    drawQueue();
-    stopReveal();
-    TimerBoja->setEnabled(true);
-}
-
-void Form1::stopReveal() {
-    revealStep = 0;
-    TimerBoja->setEnabled(false);
-}
-
-void Form1::drawQueue() {
-    // The re-draw button comes back with each queue drawn after a drop, but
-    // stays away for one drop once it has been used.
-    if (redrawReady != kTrue)
-        redrawReady = kTrue;
-    else if (redrawUsed == 0)
-        cmdRnd.visible = true;
-
-    int colours = kFirstColours;
-    const bool ninthColour = Score >= kNinthColourFrom;
-    picStat[kFirstColours].visible = ninthColour;
-    labStat[kFirstColours].visible = ninthColour;
-    if (ninthColour)
-        colours = code::Colours;
-
-    RandomSource &random = services().random;
-    const int jokerOdds = kJokerOdds + kJokerRarerBy * Fix(Score / kJokerRarerPer);
-    for (int i = 0; i < kQueue; ++i) {
-        const int c = static_cast<int>(std::floor(colours * random.Rnd()));
-        const double r = random.Rnd();
-        const int k = Fix(jokerOdds * r);
-        nextColours[i] = static_cast<int16_t>(k == kJokerDraw ? code::Joker : c);
-    }
+    drop_.Prebaci3([this] { Napuni3(); });
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "main_window/form1.h"
 
 #include "game/saturating.h"
 
@@ -56,7 +56,7 @@ void Form1::clearChickens(int16_t colour, bool everything) {
         Polje[cell].animated = false;
         Polje[cell].clear();
     }
-    Prebaci3([this] { Napuni3(); });
+    drop_.Prebaci3([this] { Napuni3(); });
 }
 
 void Form1::markCheated() { laze = 1; }

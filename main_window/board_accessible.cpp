@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/board_accessible.h"
+#include "main_window/board_accessible.h"
 
-#include "game/board_view.h"
-#include "game/form1.h"
 #include "game/layout.h"
+#include "main_window/board_cursor.h"
+#include "main_window/board_view.h"
+#include "main_window/form1.h"
+#include "main_window/form1_canvas_view.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/form1.h"
+#include "main_window/form1.h"
 
 // A new or loaded board replaces the old one: whatever still waits on the old
 // board ends here, and nothing is left to act on the new one. Guards that a
@@ -26,12 +26,11 @@ void Form1::replaceBoard(const std::array<int16_t, kCells> &cells) {
 
 void Form1::cancelBoardWork() {
     // The walk stops where it is.
-    walking_ = false;
+    walk_.stopWalk();
 
     // Drops still flashing settle no more, and what was to follow them is void,
     // even for a flash that is finishing right now (its end asked for a new game).
-    flashes_.clear();
-    ++boardSerial_;
+    drop_.cancelDrops();
 
     // The removal of a line or a blast, and the drop a blast's removal makes.
     Timer2->setEnabled(false);
@@ -39,12 +38,9 @@ void Form1::cancelBoardWork() {
     busyTimer2 = 0;
 
     // Automatic play waited for its move; its next tick plays on the new board.
-    if (autoPlayMove_ != 0) {
-        autoPlayMove_ = 0;
-        busyTimer3 = 0;
-    }
+    autoPlay_.forgetMove();
 
     // A clean time ends quietly: no jingle, and its held drop never falls.
     if (cleanTime == kTrue || SuperTimer->enabled())
-        closeCleanTime();
+        cleanTime_.closeCleanTime();
 }

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "game/board_scale.h"
-#include "game/board_view.h"
-#include "game/selection_mark.h"
+#include "main_window/board_scale.h"
+#include "main_window/board_view.h"
+#include "main_window/selection_mark.h"
 #include "platform/panel_painter.h"
 
 #include <QVariantAnimation>

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "assets/picture_catalog.h"
+#include "game/form1_controls.h"
+#include "game/sounds.h"
+#include "game/state.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+
+#include <memory>
+
+// What every procedure of play works on: the game's state, the panels that
+// show it, the main window's timers and the services. The procedures here
+// are the ones without a state of their own: the counters, the stones, the
+// path search, the line check, the bonus and the next queue. Those with
+// their own state (the walk, the drop, clean time ...) are classes in play/
+// over a Playfield; the main window's core owns them all.
+class Playfield : public GameState, public Form1Controls {
+public:
+    explicit Playfield(const Services &services);
+    ~Playfield();
+    Playfield(const Playfield &) = delete;
+    Playfield &operator=(const Playfield &) = delete;
+
+    const Services &services() const { return services_; }
+    void playSound(int16_t number) const; // only when sound effects are on
+
+    // Mouse buttons of a press on a cell.
+    static constexpr int kLeftButton = 1;
+    static constexpr int kRightButton = 2;
+    static constexpr int kMiddleButton = 4;
+
+    // The timers, by the names the game gives them; whoever owns the play
+    // gives them their handlers.
+    std::unique_ptr<Timer> Timer1, Timer2, TimerBoja, TimerBlink, SuperTimer, TimerShow, Timer4, Timer3;
+    // Ends the bonus label's caption effect, which banks the pending points.
+    std::unique_ptr<Timer> labPlusEffect;
+
+    // ---- The counters (game/counters.cpp): the only writers of their
+    //      captions, which show the score, the stock and the statistics ----
+    void showScore();
+    void showStock();
+    void showStatistics();
+
+    // ---- Statistics (game/statistics.cpp) ----
+    void CalcOnBoard();
+
+    // ---- Stones (game/stones.cpp) ----
+    void CrtajKamenje();
+    bool IsKamen(int cell) const;
+
+    // ---- Path search (game/path_search.cpp; the search itself in game/route.cpp) ----
+    void RacunajPut(int16_t FromP, int16_t OrgP);
+
+    // ---- Line check and scoring (game/line_check.cpp; the scan in game/line_scan.cpp).
+    //      While another chicken walks, a line-less check leaves the move to the walk. ----
+    void Proveri(bool walkGoesOn);
+
+    // ---- The bonus label (game/bonus.cpp) ----
+    // It springs out with `caption`; its effect's end banks the pending points.
+    void showBonus(const QString &caption);
+    void labPlus_EffectEnd();
+
+    // ---- The next queue and the re-draw button (game/queue.cpp) ----
+    void Napuni3();
+    void drawQueue();
+    void stopReveal();
+    void TimerBoja_Timer();
+    void cmdRnd_Click();
+
+private:
+    const Services &services_;
+};

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/playfield.h"
+
+void Playfield::CrtajKamenje() {
+    for (int i = 0; i < kStones; ++i) {
+        board[stones[i]] = code::Stone;
+        Polje[stones[i]].show(pictures::imgKamen());
+    }
+}
+
+bool Playfield::IsKamen(int cell) const {
+    for (int i = 0; i < kStones; ++i) {
+        if (stones[i] == cell)
+            return true;
+    }
+    return false;
+}
