@@ -2,18 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/sounds.h"
-#include "support/game_fixture.h"
+#include "support/fake_main_window.h"
+#include "support/fake_services.h"
 #include "windows/about_window.h"
 #include "windows/about_window_view.h"
 #include "windows/greeting_window.h"
 #include "windows/greeting_window_view.h"
+
+#include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-class GreetingViewTest : public GameFixture {
+class GreetingViewTest : public ::testing::Test, protected FakeServices {
 protected:
     void SetUp() override {
         gang.Form_Load();
@@ -40,15 +43,17 @@ TEST_F(GreetingViewTest, ClosesOnAClickAndOnTheCloseBoxOnce) {
     EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{sounds::StartTune, sounds::Click}));
 }
 
-class AboutViewTest : public GameFixture {};
+class AboutViewTest : public ::testing::Test, protected FakeServices {
+protected:
+    FakeMainWindow main;
+};
 
 TEST_F(AboutViewTest, TheButtonOpensTheHomePage) {
-    load();
-    frmAbout about(*form, services);
+    frmAbout about(main, services);
     about.Form_Load();
     frmAboutView view(about);
     view.show();
-    EXPECT_EQ(view.windowTitle(), form->caption);
+    EXPECT_EQ(view.windowTitle(), main.caption);
     EXPECT_EQ(view.homeButton()->text(), "zandrel.example.com");
     QTest::mouseClick(view.homeButton(), Qt::LeftButton);
     EXPECT_EQ(browser.opened, std::vector<QString>{"http://zandrel.example.com"});

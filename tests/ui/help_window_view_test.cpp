@@ -4,7 +4,10 @@
 #include "commands/help_window.h"
 #include "commands/help_window_view.h"
 #include "support/caption_ink.h"
-#include "support/game_fixture.h"
+#include "support/fake_main_window.h"
+#include "support/fake_services.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -17,17 +20,16 @@
 
 namespace {
 
-class HelpWindowViewTest : public GameFixture {
+class HelpWindowViewTest : public ::testing::Test, protected FakeServices {
 protected:
     void SetUp() override {
-        load();
         owner.setFixedSize(640, 500);
         owner.show();
     }
     void open(int16_t language = lang::English) {
         view.reset();
-        form->language = language;
-        help = std::make_unique<FrmHelp>(services, *form);
+        main.language = language;
+        help = std::make_unique<FrmHelp>(services, main);
         help->Form_Load();
         view = std::make_unique<HelpWindowView>(*help, clock, &owner);
         view->show();
@@ -35,9 +37,9 @@ protected:
     void TearDown() override {
         view.reset();
         help.reset();
-        GameFixture::TearDown();
     }
 
+    FakeMainWindow main;
     QWidget owner;
     std::unique_ptr<FrmHelp> help;
     std::unique_ptr<HelpWindowView> view;

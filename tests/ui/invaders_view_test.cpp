@@ -3,7 +3,10 @@
 
 #include "invaders/invaders_window.h"
 #include "invaders/invaders_window_view.h"
-#include "support/game_fixture.h"
+#include "support/fake_main_window.h"
+#include "support/fake_services.h"
+
+#include <gtest/gtest.h>
 
 #include <QScreen>
 #include <QTest>
@@ -23,11 +26,10 @@ public:
     std::function<void()> whileOpen;
 };
 
-class InvadersViewTest : public GameFixture {
+class InvadersViewTest : public ::testing::Test, protected FakeServices {
 protected:
     void SetUp() override {
-        load();
-        inv = std::make_unique<frmInv>(*form, watchedServices);
+        inv = std::make_unique<frmInv>(main, watchedServices);
         view = std::make_unique<frmInvView>(*inv);
         inv->setChanged([this] { view->refresh(); });
         inv->Form_Load();
@@ -37,7 +39,6 @@ protected:
     void TearDown() override {
         view.reset();
         inv.reset();
-        GameFixture::TearDown();
     }
     // Paints what the window has asked to repaint, as its next frame would.
     void paintPending() const {
@@ -60,6 +61,7 @@ protected:
         return apart;
     }
 
+    FakeMainWindow main;
     WatchingHost watchingHost;
     Services watchedServices{settings, clock, random, sound, watchingHost, web, browser, development};
     std::unique_ptr<frmInv> inv;

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "assets/picture_catalog.h"
 #include "commands/speed_window.h"
 #include "commands/speed_window_view.h"
 #include "platform/strip_renderer.h"
 #include "support/caption_ink.h"
-#include "support/game_fixture.h"
+#include "support/fake_main_window.h"
+#include "support/fake_services.h"
+
+#include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,20 +17,19 @@
 
 namespace {
 
-class SpeedWindowViewTest : public GameFixture {
+class SpeedWindowViewTest : public ::testing::Test, protected FakeServices {
 protected:
     void SetUp() override {
-        settings.values["Settings/Timer1"] = "200";
-        settings.values["Settings/Timer2"] = "2000";
-        load();
+        main.walk = 200;
+        main.dance = 2000;
         owner.setFixedSize(640, 500);
         owner.show();
         open();
     }
     void open(int16_t language = lang::English) {
         view.reset();
-        form->language = language;
-        speed = std::make_unique<frmSpeed>(services, *form);
+        main.language = language;
+        speed = std::make_unique<frmSpeed>(services, main);
         speed->Form_Load();
         view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
         view->show();
@@ -34,10 +37,10 @@ protected:
     void TearDown() override {
         view.reset();
         speed.reset();
-        GameFixture::TearDown();
     }
     QString stored(const char *key) const { return settings.values.value(QStringLiteral("Settings/") + key); }
 
+    FakeMainWindow main{settings};
     QWidget owner;
     std::unique_ptr<frmSpeed> speed;
     std::unique_ptr<SpeedWindowView> view;
@@ -97,7 +100,7 @@ TEST_F(SpeedWindowViewTest, KeysAndTheDraggedThumbRetimeThePreviewAtOnce) {
     bar.setSliderPosition(30);
     EXPECT_EQ(speed->Timer1->interval(), 30);
     bar.setSliderDown(false);
-    EXPECT_EQ(form->Timer1->interval(), 200) << "the board waits for the close";
+    EXPECT_EQ(main.walk, 200) << "the board waits for the close";
 }
 
 TEST_F(SpeedWindowViewTest, DefaultMovesBothBarsAndCloseStoresAndHandsOverTheirValues) {
@@ -112,8 +115,8 @@ TEST_F(SpeedWindowViewTest, DefaultMovesBothBarsAndCloseStoresAndHandsOverTheirV
     EXPECT_EQ(view->result(), QDialog::Accepted);
     EXPECT_EQ(stored("Timer1"), "100");
     EXPECT_EQ(stored("Timer2"), "1500");
-    EXPECT_EQ(form->Timer1->interval(), 100);
-    EXPECT_EQ(form->Timer2->interval(), 1500);
+    EXPECT_EQ(main.walk, 100);
+    EXPECT_EQ(main.dance, 1500);
     EXPECT_EQ(settings.commits, 1);
 }
 
@@ -125,7 +128,7 @@ TEST_F(SpeedWindowViewTest, TheCloseBoxAndEscapeStoreTheValuesToo) {
     for (const auto &[name, closeIt] : ways) {
         SCOPED_TRACE(name);
         view.reset();
-        speed = std::make_unique<frmSpeed>(services, *form);
+        speed = std::make_unique<frmSpeed>(services, main);
         speed->Form_Load();
         view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
         view->show();
@@ -136,7 +139,7 @@ TEST_F(SpeedWindowViewTest, TheCloseBoxAndEscapeStoreTheValuesToo) {
         closeIt(*view);
         EXPECT_FALSE(view->isVisible());
         EXPECT_EQ(stored("Timer1"), "350");
-        EXPECT_EQ(form->Timer1->interval(), 350);
+        EXPECT_EQ(main.walk, 350);
         EXPECT_EQ(settings.commits, 1);
     }
 }
