@@ -3,25 +3,11 @@
 
 #include "bench_services.h"
 
-QString BenchGame::Store::read(const QString &section, const QString &key, const QString &defaultValue) const {
-    return values_.value(section + '/' + key, defaultValue);
-}
-
-void BenchGame::Store::write(const QString &section, const QString &key, const QString &value) {
-    values_.insert(section + '/' + key, value);
-}
-
-std::optional<QString> BenchGame::Store::find(const QString &section, const QString &key) const {
-    const auto it = values_.constFind(section + '/' + key);
-    return it == values_.constEnd() ? std::nullopt : std::optional<QString>(*it);
-}
-
-void BenchGame::Store::remove(const QString &section, const QString &key) { values_.remove(section + '/' + key); }
-
-BenchGame::BenchGame(uint64_t seed)
-    : random(seed), services_{settings_, clock, random, sound_, host_, offline_, offline_, development_},
-      form_(std::make_unique<Form1>(services_)) {
+BenchGame::BenchGame(uint64_t seed) : FakeServices(seed), form_(std::make_unique<Form1>(services)) {
+    host.unscripted = Host::Answer::No;
     form_->Form_Load();
+    // Quiet, as the Options menu makes it: nothing asks the player for sound.
+    form_->setSoundEffects(false);
     clock.runUntil([this] { return !form_->flashRunning(); }, 10'000);
 }
 

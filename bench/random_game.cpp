@@ -57,27 +57,19 @@ bool RandomPlayer::chooseMove(int16_t &from, int16_t &to) {
     return false;
 }
 
-// What the removal timer does once the dance is over.
-void RandomPlayer::removeFoundLines() {
+// The clock runs through the flashes and any clean time; a found line then
+// goes at once, without waiting for its dance.
+void RandomPlayer::settle() {
     Form1 &form = game_.form();
-    if (!form.Timer2->enabled())
-        return;
-    form.Timer2->setEnabled(false);
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (form.board[cell] == code::RemovalPending) {
-            form.board[cell] = code::Empty;
-            form.Polje[cell].animated = false;
-            form.Polje[cell].clear();
-        }
-    }
-    form.moveState = 0;
+    game_.clock.runUntil([&form] { return !form.flashRunning() && !form.SuperTimer->enabled(); }, 60'000);
+    if (form.Timer2->enabled())
+        form.landing().Timer2_Timer();
 }
 
 void RandomPlayer::dropAndWait() {
     Form1 &form = game_.form();
     form.drop().Prebaci3([&form] { form.Napuni3(); });
-    game_.clock.runUntil([&form] { return !form.flashRunning() && !form.SuperTimer->enabled(); }, 60'000);
-    removeFoundLines();
+    settle();
 }
 
 bool RandomPlayer::playTurn() {
@@ -99,27 +91,23 @@ bool RandomPlayer::playTurn() {
     return !form.gameOver;
 }
 
+// The route is searched as the press searches it, and its marks go with the
+// board it was searched on; the chicken then stands on its target at once,
+// where the walk would have landed it.
 void RandomPlayer::moveThroughRules(int16_t from, int16_t to) {
     Form1 &form = game_.form();
+    const Board before = form.board;
     form.selected = from;
     form.target = to;
-    form.moveState = 2;
     form.pathDepth = 0;
     form.pathFound = 0;
     form.RacunajPut(from, -1);
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (form.board[cell] > 50 && !form.IsKamen(cell))
-            form.board[cell] = code::Empty;
-    }
+    form.board = before;
     form.board[to] = form.board[from];
     form.board[from] = code::Empty;
-    form.movingKind = 0;
-    form.moveState = 3;
-    form.Proveri(form.walkRunning());
-    if (form.Timer2->enabled())
-        removeFoundLines();
-    else
-        dropAndWait();
+    form.movingKind = power::None;
+    form.landing().land(0);
+    settle();
 }
 
 void RandomPlayer::moveThroughPress(int16_t from, int16_t to) {

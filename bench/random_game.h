@@ -24,7 +24,7 @@ public:
 
 private:
     bool chooseMove(int16_t &from, int16_t &to);
-    void removeFoundLines();
+    void settle();
     void dropAndWait();
     void moveThroughRules(int16_t from, int16_t to);
     void moveThroughPress(int16_t from, int16_t to);

@@ -10,6 +10,8 @@
 // Every platform service faked, on the virtual clock, handed out as one
 // `services` the way the program hands out its real ones.
 struct FakeServices {
+    explicit FakeServices(uint64_t seed = 1) : random(seed) {}
+
     VirtualClock clock;
     MemorySettingsStore settings;
     ScriptedRandom random;

@@ -43,7 +43,7 @@ std::vector<int16_t> RecordingSound::numbers() const {
 Host::Answer FakeHost::messageBox(const QString &title, const QString &text, Buttons buttons, Icon icon) {
     messages.push_back({title, text, buttons, icon});
     if (answers.empty())
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+        return buttons == Buttons::Ok ? Answer::Ok : unscripted;
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;

@@ -61,8 +61,8 @@ public:
     std::vector<int16_t> numbers() const;
 };
 
-// Message boxes answered from a script (Yes when nothing is scripted) and
-// modal windows that close at once; both remembered.
+// Message boxes answered from a script (`unscripted`, Yes unless set, once
+// the script is used up) and modal windows that close at once; both remembered.
 class FakeHost : public Host {
 public:
     Answer messageBox(const QString &title, const QString &text, Buttons buttons, Icon icon) override;
@@ -77,6 +77,7 @@ public:
     std::vector<Message> messages;
     std::vector<Window> windows;
     std::deque<Answer> answers;
+    Answer unscripted = Answer::Yes;
     std::function<void(Window)> onShowModal; // what the window does while open
 };
 
