@@ -26,8 +26,9 @@ bool Form1::toggleOption(int index) {
 
 void Form1::setSoundEffects(bool on) { soundOn = on ? kTrue : 0; }
 
+// The hall of fame opens to show its table, not to take a result.
 void Form1::showHallOfFame() {
-    hofEntryMode = 0;
+    sharedHall_.setEntryMode(false);
     if (hallOfFame_)
         hallOfFame_->ShowHall();
 }
@@ -59,7 +60,7 @@ void Form1::clearChickens(int16_t colour, bool everything) {
     drop_.Prebaci3([this] { Napuni3(); });
 }
 
-void Form1::markCheated() { laze = 1; }
+void Form1::markCheated() { sharedHall_.markCheated(); }
 
 void Form1::showCheatMark() {
     if (laze > 0)
