@@ -36,11 +36,7 @@ struct Scene {
     ~Scene() { view.hide(); }
 
     void save(const QString &folder, const QString &name, int64_t afterMs = 0) {
-        // The program repaints after every tick; so does the scene, in steps of a tick.
-        for (int64_t ms = 0; ms < afterMs; ms += 10) {
-            clock.advance(10);
-            view.refresh();
-        }
+        runClock(clock, afterMs, [this] { view.refresh(); });
         view.refresh();
         saveShots(view, folder, name);
     }
@@ -71,9 +67,12 @@ void boardScene(const QString &folder) {
     s.save(folder, QStringLiteral("walking"), 900);
 }
 
-// A line of five dancing, with its points on the bonus label.
-void scoringScene(const QString &folder) {
+// A line of five dancing, with its points on the bonus label; in a window
+// `grown` times the board's own size, where the art is rendered at the
+// window's scale.
+void scoringScene(const QString &folder, const QString &name, qreal grown = 1) {
     Scene s;
+    s.view.resize(s.view.size() * grown);
     Form1 &f = s.form;
     for (int cell : {60, 61, 62, 63, 75}) {
         f.board[cell] = 0;
@@ -81,7 +80,7 @@ void scoringScene(const QString &folder) {
     }
     f.presses().Press(75, Form1::kLeftButton);
     f.presses().Press(64, Form1::kLeftButton);
-    s.save(folder, QStringLiteral("scoring"), 900);
+    s.save(folder, name, 900);
 }
 
 // A new 500-point level: the clean time's banner and countdown.
@@ -94,22 +93,6 @@ void cleanTimeScene(const QString &folder) {
     s.save(folder, QStringLiteral("clean-time-middle"), 3000);
 }
 
-// The board in a larger window than its own, where the art is rendered at the
-// window's scale, while chickens walk and dance.
-void scaledScene(const QString &folder) {
-    Scene s;
-    s.view.resize(s.view.size() * 1.37);
-    s.save(folder, QStringLiteral("scaled"), 100);
-    Form1 &f = s.form;
-    for (int cell : {60, 61, 62, 63, 75}) {
-        f.board[cell] = 0;
-        f.Polje[cell].show(pictures::OrgImage(0));
-    }
-    f.presses().Press(75, Form1::kLeftButton);
-    f.presses().Press(64, Form1::kLeftButton);
-    s.save(folder, QStringLiteral("scaled-scoring"), 700);
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -117,9 +100,9 @@ int main(int argc, char *argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     boardScene(folder);
-    scoringScene(folder);
+    scoringScene(folder, QStringLiteral("scoring"));
     cleanTimeScene(folder);
-    scaledScene(folder);
+    scoringScene(folder, QStringLiteral("scaled-scoring"), 1.37);
     secondaryWindowScenes(folder);
     return 0;
 }
