@@ -8,8 +8,6 @@
 
 #include "platform/random_source.h"
 
-#include <vector>
-
 namespace {
 
 // A press draws its cell as Fix(Rnd * 99): the last cell is never pressed.
