@@ -24,10 +24,14 @@ void SelectionMark::sync() {
     const int now = waiting ? form_.selected : -1;
     if (now == cell_)
         return;
-    changed_(area());
+    changed_(repaintArea());
     cell_ = now;
-    changed_(area());
+    changed_(repaintArea());
 }
+
+// The glow's soft edge reaches into the device pixel the cell's border
+// shares with its neighbour where that border falls between device pixels.
+QRect SelectionMark::repaintArea() const { return area().isEmpty() ? QRect() : area().adjusted(-1, -1, 1, 1); }
 
 void SelectionMark::paint(QPainter &painter) const {
     if (cell_ < 0)

@@ -28,6 +28,8 @@ public:
     void paint(QPainter &painter) const;
 
 private:
+    QRect repaintArea() const;
+
     const Form1 &form_;
     std::function<void(QRect)> changed_;
     int cell_ = -1;

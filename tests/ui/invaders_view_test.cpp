@@ -3,12 +3,12 @@
 
 #include "invaders/invaders_window.h"
 #include "invaders/invaders_window_view.h"
+#include "screen_pixels.h"
 #include "support/fake_main_window.h"
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>
 
-#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -40,27 +40,6 @@ protected:
         view.reset();
         inv.reset();
     }
-    // Paints what the window has asked to repaint, as its next frame would.
-    void paintPending() const {
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(view.get(), &request);
-    }
-    // What the screen shows of the window now.
-    QImage onScreen() const {
-        return view->screen()->grabWindow(view->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
-    // The window painted afresh from the game as it is.
-    QImage asItIs() const { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    static int pixelsApart(const QImage &a, const QImage &b) {
-        if (a.size() != b.size())
-            return a.width() * a.height();
-        int apart = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                apart += a.pixel(x, y) != b.pixel(x, y);
-        return apart;
-    }
-
     FakeMainWindow main;
     WatchingHost watchingHost;
     Services watchedServices{settings, clock, random, sound, watchingHost, web, browser, development};
@@ -106,11 +85,11 @@ TEST_F(InvadersViewTest, UnderTheGameOverMessageTheWindowShowsTheCrashAsItIs) {
     inv->imgStoj[2].visible = true;
     inv->stojLife[2] = 3;
     view->refresh();
-    paintPending();
+    screen_pixels::paintPending(*view);
     int apart = -1;
     watchingHost.whileOpen = [&] {
-        paintPending();
-        apart = pixelsApart(onScreen(), asItIs());
+        screen_pixels::paintPending(*view);
+        apart = screen_pixels::pixelsApart(screen_pixels::onScreen(*view), screen_pixels::asItIs(*view));
     };
     QTest::mouseMove(view.get(), QPoint(400, 300)); // across the standing invader: the third crash
     ASSERT_EQ(watchingHost.messages.size(), 1u);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/layout.h"
+#include "screen_pixels.h"
 #include "shown_game_fixture.h"
 
 #include <QTest>
@@ -50,6 +51,34 @@ TEST_F(SelectionMarkTest, TheSelectedChickenStandsOnAMarkThatGoesWithTheSelectio
     EXPECT_EQ(view->canvas()->selectionMark().cell(), 36);
     click(38); // the walk takes the chicken away from its mark
     EXPECT_EQ(view->canvas()->selectionMark().cell(), -1);
+}
+
+// At a density where the cell's edges fall between device pixels, the glow's
+// soft edge must be repainted with it, or a sliver of the cell's border stays
+// on the screen as it was.
+using SelectionMarkAtEveryScale = SelectionMarkTest;
+
+TEST_F(SelectionMarkAtEveryScale, TheScreenShowsTheMarkComeAndGoAsAFreshPaintDrawsIt) {
+    // The cell and its neighbours' edges, where the window lies on the test screen.
+    auto apartAround = [this](int cell) {
+        const QRect area(layout::cellOrigin(cell) - QPoint(4, 4), QSize(layout::kCellSize + 8, layout::kCellSize + 8));
+        const QRect inWindow(view->canvas()->mapTo(view.get(), area.topLeft()), area.size());
+        return screen_pixels::pixelsApartIn(screen_pixels::onScreen(*view), screen_pixels::asItIs(*view), inWindow,
+                                            view->devicePixelRatioF());
+    };
+    for (int cell : {22, 34, 55})
+        put({cell}, 3);
+    view->refresh();
+    screen_pixels::paintPending(*view);
+    for (int cell : {22, 34, 55}) {
+        click(cell);
+        ASSERT_EQ(view->canvas()->selectionMark().cell(), cell);
+        screen_pixels::paintPending(*view);
+        EXPECT_EQ(apartAround(cell), 0) << "cell " << cell << " selected";
+        click(cell);
+        screen_pixels::paintPending(*view);
+        EXPECT_EQ(apartAround(cell), 0) << "cell " << cell << " let go";
+    }
 }
 
 } // namespace
