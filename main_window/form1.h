@@ -104,7 +104,7 @@ public:
 
     // The hall of fame that takes results; none means finished games are not offered.
     void setHallOfFame(HallOfFame *hall);
-    HallOfFame *hallOfFame() const { return hallOfFame_; }
+    HallOfFame *hallOfFame() const { return drop_.resultsGoTo(); }
     // What the hall of fame may change of this game: its table, its entry mode and the cheat marks.
     SharedHall &sharedHall() { return sharedHall_; }
 
@@ -125,6 +125,5 @@ private:
     Presses presses_;
     AutoPlay autoPlay_;
     Hover hover_;
-    HallOfFame *hallOfFame_ = nullptr;
     SharedHall sharedHall_{*this};
 };

@@ -23,8 +23,8 @@ void Form1::Form_Load() {
     picNaslov1.geometry.moveTo(picNaslov0.geometry.topLeft());
 
     // The hall of fame is read and checked before anything else.
-    if (hallOfFame_)
-        hallOfFame_->LoadHall();
+    if (HallOfFame *hall = hallOfFame())
+        hall->LoadHall();
 
     Timer1->setInterval(game_settings::read(services().settings, game_settings::kWalkSpeed));
     Timer2->setInterval(game_settings::read(services().settings, game_settings::kDanceTime));

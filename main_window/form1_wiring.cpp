@@ -38,10 +38,7 @@ void Form1::handTimers() {
     labPlusEffect->setHandler([this] { labPlus_EffectEnd(); });
 }
 
-void Form1::setHallOfFame(HallOfFame *hall) {
-    hallOfFame_ = hall;
-    drop_.offerResultsTo(hall);
-}
+void Form1::setHallOfFame(HallOfFame *hall) { drop_.offerResultsTo(hall); }
 
 void Form1::Timer1_Timer() {
     tick = static_cast<int16_t>(tick + 1);

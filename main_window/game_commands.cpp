@@ -29,8 +29,8 @@ void Form1::setSoundEffects(bool on) { soundOn = on ? kTrue : 0; }
 // The hall of fame opens to show its table, not to take a result.
 void Form1::showHallOfFame() {
     sharedHall_.setEntryMode(false);
-    if (hallOfFame_)
-        hallOfFame_->ShowHall();
+    if (HallOfFame *hall = hallOfFame())
+        hall->ShowHall();
 }
 
 void Form1::endPlay() { Timer1->setEnabled(false); }

@@ -36,6 +36,7 @@ public:
     void OfferHall();
     // The hall of fame that takes results; none means finished games are not offered.
     void offerResultsTo(HallOfFame *hall) { hallOfFame_ = hall; }
+    HallOfFame *resultsGoTo() const { return hallOfFame_; }
 
 private:
     // A drop's chickens flash for kFlashTicks ticks of Timer1 before they settle.

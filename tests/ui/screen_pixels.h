@@ -43,11 +43,7 @@ inline int pixelsApartIn(const QImage &a, const QImage &b, const QRect &area, qr
 inline int pixelsApart(const QImage &a, const QImage &b) {
     if (a.size() != b.size())
         return a.width() * a.height();
-    int apart = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            apart += a.pixel(x, y) != b.pixel(x, y);
-    return apart;
+    return pixelsApartIn(a, b, a.rect(), 1);
 }
 
 } // namespace screen_pixels
