@@ -68,6 +68,7 @@ public:
     void Napuni3();
     void drawQueue();
     void stopReveal();
+    void endRedraw();
     void TimerBoja_Timer();
     void cmdRnd_Click();
 

@@ -86,12 +86,18 @@ void Playfield::TimerBoja_Timer() {
     }
     if (redrawUsed) {
         cmdRnd.visible = false;
-        cmdRnd.show(pictures::cmdRndOrg());
-        cmdRnd.animated = false;
-        redrawUsed = 0;
+        endRedraw();
     }
     revealStep = 0;
     TimerBoja->setEnabled(false);
+}
+
+// A re-draw is over: its button rests again, and the next queue drawn may
+// offer it.
+void Playfield::endRedraw() {
+    cmdRnd.show(pictures::cmdRndOrg());
+    cmdRnd.animated = false;
+    redrawUsed = 0;
 }
 
 // The re-draw button replaces the queue; it stays away for the next drop.

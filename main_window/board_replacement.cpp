@@ -37,6 +37,12 @@ void Form1::cancelBoardWork() {
     blastDone = 0;
     busyTimer2 = 0;
 
+    // A re-draw's reveal belongs to the old queue: the new board's first queue
+    // offers the button again.
+    stopReveal();
+    if (redrawUsed)
+        endRedraw();
+
     // Automatic play waited for its move; its next tick plays on the new board.
     autoPlay_.forgetMove();
 

@@ -88,6 +88,31 @@ TEST_F(BoardReplacementTest, NothingOfTheOldBoardRunsOnTheNewOne) {
     }
 }
 
+// A re-draw still revealing its queue belongs to the old board: the new
+// board's first queue offers the button again, at rest.
+TEST_F(BoardReplacementTest, TheRedrawButtonComesBackAfterAReplacementDuringItsReveal) {
+    const Replacement replacements[] = {
+        {"New", [this] { commands->mnuGame_Click(game_menu::New); }},
+        {"Load", [this] { commands->mnuLoadGame_Click(1); }},
+    };
+    for (const Replacement &with : replacements) {
+        SCOPED_TRACE(with.name);
+        restart();
+        storeSmallGame();
+        settle();
+        ASSERT_TRUE(form->cmdRnd.visible);
+        form->cmdRnd_Click();
+        clock.advance(200); // the re-drawn queue is arriving
+        ASSERT_TRUE(form->TimerBoja->enabled());
+        with.replace();
+        settle();
+        ASSERT_TRUE(clock.runUntil([this] { return !form->TimerBoja->enabled(); }, 10'000));
+        EXPECT_TRUE(form->cmdRnd.visible);
+        EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndOrg());
+        EXPECT_FALSE(form->cmdRnd.animated);
+    }
+}
+
 TEST_F(BoardReplacementTest, NewAsksNothingAndStartsAFreshGame) {
     put({10, 11, 12}, 4);
     form->Score = 900;
