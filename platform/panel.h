@@ -33,8 +33,9 @@ struct Panel {
     uint32_t foreColor = 0xffffffff; // caption colour, 0xAARRGGBB
     int captionEffect = caption_effect::None;
     bool visible = false;
-    QRect geometry; // relative to parent, or to the client area
-    int z = 0;      // larger is in front
+    bool enabled = true; // a button that can be pressed
+    QRect geometry;      // relative to parent, or to the client area
+    int z = 0;           // larger is in front
     const Panel *parent = nullptr;
 
     int16_t frames() const { return picture.frames; }

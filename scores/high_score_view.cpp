@@ -123,6 +123,7 @@ void HighScoreView::refresh() {
         if (button->text() != panel->caption)
             fitCaption(button, panel->caption, font());
         button->setVisible(panel->visible);
+        button->setEnabled(panel->enabled);
     }
     const bool pulsing = core_.cmdSend.captionEffect != caption_effect::None;
     if (pulsing && pulse_.state() != QAbstractAnimation::Running) {

@@ -64,6 +64,9 @@ void frmHighScore::Form_Load() {
         picture.animated = true;
     if (game_.hofEntryMode == 1)
         GetHall();
+    // The web list takes no empty result: with nothing at rank 0 there is
+    // nothing to send.
+    cmdSend.enabled = HallTable::of(game_).scores[0] > 0;
 }
 
 void frmHighScore::layOut() {
@@ -144,6 +147,8 @@ void frmHighScore::writeBack() {
 }
 
 void frmHighScore::cmdSend_Click() {
+    if (!cmdSend.enabled)
+        return;
     focus = Focus::Command1;
     if (publication.sending)
         return;

@@ -146,6 +146,32 @@ TEST_F(HighScoreWindowTest, OpenedFromTheMenuItNeverWrites) {
     EXPECT_EQ(HallTable::of(*form), before);
 }
 
+// The web list takes no empty result, so Send waits for one at rank 0.
+TEST_F(HighScoreWindowTest, SendIsOfferedOnlyWithAResultToSend) {
+    const struct {
+        const char *name;
+        int16_t entryMode;
+        int32_t score; // of the game just ended, for an entry
+        bool offered;
+    } cases[] = {
+        {"an empty hall from the menu", 0, 0, false},
+        {"an empty hall taking a result", 1, 950, true},
+        {"an empty hall taking an empty result", 1, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setTable({0, 0, 0, 0, 0, 0, 0, 0});
+        form->Score = c.score;
+        form->hofEntryMode = c.entryMode;
+        const auto w = openWindow();
+        EXPECT_EQ(w->cmdSend.enabled, c.offered);
+        w->cmdSend_Click();
+        EXPECT_EQ(web.requests.size(), c.offered ? 1u : 0u);
+        w->Form_Unload();
+        web.requests.clear();
+    }
+}
+
 TEST_F(HighScoreWindowTest, TheReplyBoxKeysWorkOnlyInDevelopmentMode) {
     const auto w = openWindow();
     w->Form_KeyUp(frmHighScore::kKeyShowReply);

@@ -60,6 +60,19 @@ TEST_F(HighScoreViewTest, TheNameIsTypedInTheBoxAndKeptWhenTheCloseBoxCloses) {
     EXPECT_EQ(game.hofScore[0], 5000);
 }
 
+TEST_F(HighScoreViewTest, WithNoResultToSendTheSendButtonCannotBePressed) {
+    game.hofScore.fill(0);
+    game.hofEntryMode = 0;
+    core = openWindow();
+    view = std::make_unique<HighScoreView>(*core, clock, &owner);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    EXPECT_FALSE(view->sendButton()->isEnabled());
+    QTest::mouseClick(view->sendButton(), Qt::LeftButton);
+    EXPECT_EQ(web.started, 0);
+    EXPECT_TRUE(view->closeButton()->isEnabled());
+}
+
 TEST_F(HighScoreViewTest, EscapeClosesLikeTheCloseButton) {
     openForEntry();
     QTest::keyClicks(view->nameBox(), QStringLiteral("Sava"));
