@@ -50,6 +50,9 @@ void frmInfo::Form_Load() {
         Label1 = kNotInTheList.in(language_);
         break;
     case reply_outcome::Placed:
+        // A place before the first is no place: the reply names none.
+        if (state_.replyPlace < 1)
+            break;
         Label1 = kPlacedBefore.in(language_) + QString::number(state_.replyPlace) + kPlacedAfter.in(language_);
         if (state_.replyPlace == 1)
             Label1 += kBest.in(language_);

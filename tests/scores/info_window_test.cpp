@@ -46,6 +46,7 @@ TEST(InfoWindowTest, EveryMessageInBothLanguages) {
          "Cestitiamo !!!\r\nOsvojili ste 1. mesto na listi 100 najboljih rezultata.\r\nTi si NAJBOLJI !!!!!"},
         {NoticeOnly, 0, "", ""},
         {NoStatus, 0, "", ""},
+        {Placed, 0, "", ""}, // no place, as a reply that names none: no congratulation on "0. place"
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.outcome << " place " << c.place);
