@@ -27,7 +27,7 @@ constexpr MenuCaption kMenuCaptions[] = {
     {MenuGroup::Options,  option::SoundEffects,              {"Sound &Fx",           "&Muzicki efekti"}},
     {MenuGroup::Options,  option::Footprints,                {"&Footprints",         "&Prikazi tragove"}},
     {MenuGroup::Options,  option::Show,                      {"&Show",               "&Demo tabla"}},
-    {MenuGroup::Options,  option::ScoreListAddress,          {"Score list address...", "Adresa liste rezultata..."}},
+    {MenuGroup::Options,  option::ScoreListAddress,          {"Score &list address...", "&Adresa liste rezultata..."}},
     {MenuGroup::Internet, internet_menu::PublishHighscore,   {"&Publish Highscore",  "&Posalji Najboli Rezultat"}},
     {MenuGroup::Internet, internet_menu::HighscorePage,      {"&Highscore Page",     "&Najbolji Rezultati na mrezi"}},
     {MenuGroup::Internet, internet_menu::HomePage,           {"&Dombrelo Home Page", "&Dombrelo Home Page"}},

@@ -34,7 +34,7 @@ const Row kRows[] = {
     {MenuGroup::Options, 2, "-", "-"},
     {MenuGroup::Options, 3, "&Footprints", "&Prikazi tragove"},
     {MenuGroup::Options, 4, "&Show", "&Demo tabla"},
-    {MenuGroup::Options, 5, "Score list address...", "Adresa liste rezultata..."},
+    {MenuGroup::Options, 5, "Score &list address...", "&Adresa liste rezultata..."},
     {MenuGroup::Internet, 0, "&Publish Highscore", "&Posalji Najboli Rezultat"},
     {MenuGroup::Internet, 1, "&Highscore Page", "&Najbolji Rezultati na mrezi"},
     {MenuGroup::Internet, 2, "&Dombrelo Home Page", "&Dombrelo Home Page"},

@@ -109,6 +109,23 @@ TEST_F(MainMenuViewTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
     EXPECT_TRUE(host.messages.empty()) << "asking nothing";
 }
 
+TEST_F(MainMenuViewTest, TheScoreListAddressHasAnAccessKeyOfItsOwnInBothLanguages) {
+    const struct {
+        const char *word; // typed to choose the language
+        Qt::Key menuKey, itemKey;
+    } cases[] = {{"ENGLISH", Qt::Key_O, Qt::Key_L}, {"SRPSKI", Qt::Key_P, Qt::Key_A}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.word);
+        typeText(c.word);
+        host.windows.clear();
+        QTest::keyClick(window(), c.menuKey, Qt::AltModifier);
+        ASSERT_NE(openMenu(), nullptr);
+        choose(openMenu(), c.itemKey);
+        ASSERT_EQ(host.windows.size(), 1u);
+        EXPECT_EQ(host.windows.back(), Host::Window::ScoreListAddress);
+    }
+}
+
 TEST_F(MainMenuViewTest, TheOptionsShowTheirBoxesWhetherOnOrOff) {
     for (int index : {option::SoundEffects, option::Footprints}) {
         QAction *action = menus->action(MenuGroup::Options, index);
