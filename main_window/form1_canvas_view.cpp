@@ -15,10 +15,6 @@
 
 namespace {
 
-// The bands beside the board when the window's shape differs from it: the
-// dark green of the grass's shade.
-const QColor kBandColour(0x24, 0x3a, 0x1c);
-
 const Picture &farmyard() {
     static const Picture picture = pictures::byName(QStringLiteral("background"));
     return picture;
@@ -100,10 +96,7 @@ void Form1Canvas::refresh() {
 void Form1Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    // The bands the board's shape leaves over.
-    const QRegion bands = QRegion(rect()) - scale_.boardArea();
-    for (const QRect &band : bands)
-        painter.fillRect(band, kBandColour);
+    paintBands(painter);
     painter.setTransform(scale_.transform());
     painter_.paintBackground(painter, QRect(QPoint(0, 0), layout::kClientArea));
     painter_.paintStrip(painter, QPoint(0, 0), pictures::byName(QStringLiteral("boards")));
@@ -115,6 +108,33 @@ void Form1Canvas::paintEvent(QPaintEvent *event) {
         reached += form_.labPlus.screenGeometry();
     painter_.paintPanels(painter, reached, [this](QPainter &p, const Panel &panel) { paintPanel(p, panel); });
     cursor_->paint(painter);
+}
+
+// The bands the board's shape leaves over show the farmyard mirrored at the
+// board's edges, tile after tile: the grass and its shading run on without a
+// seam, and whatever grows at an edge is met by its own reflection.
+void Form1Canvas::paintBands(QPainter &painter) {
+    const QRegion bands = QRegion(rect()) - scale_.boardArea();
+    if (bands.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRegion(bands, Qt::IntersectClip);
+    const QRect covered = scale_.toBoard(rect());
+    const int width = layout::kClientArea.width(), height = layout::kClientArea.height();
+    const auto tileOf = [](int pixel, int size) { return pixel >= 0 ? pixel / size : (pixel + 1) / size - 1; };
+    for (int row = tileOf(covered.top(), height); row <= tileOf(covered.bottom(), height); ++row) {
+        for (int column = tileOf(covered.left(), width); column <= tileOf(covered.right(), width); ++column) {
+            if (row == 0 && column == 0)
+                continue;
+            const bool mirrorX = column % 2 != 0, mirrorY = row % 2 != 0;
+            QTransform tile;
+            tile.translate(column * width + (mirrorX ? width : 0), row * height + (mirrorY ? height : 0));
+            tile.scale(mirrorX ? -1 : 1, mirrorY ? -1 : 1);
+            painter.setTransform(tile * scale_.transform());
+            painter_.paintStrip(painter, QPoint(0, 0), farmyard());
+        }
+    }
+    painter.restore();
 }
 
 void Form1Canvas::paintPanel(QPainter &painter, const Panel &panel) {

@@ -53,6 +53,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void paintBands(QPainter &painter);
     void paintPanel(QPainter &painter, const Panel &panel);
     void hover(QPoint pos);
     int stockPictureAt(QPoint pos) const;

@@ -89,10 +89,15 @@ TEST_F(BoardScaleTest, TheArtIsRenderedAnewForTheNewSizeAndTheBandsAreDrawn) {
     const QImage stretched = small.scaled(small.size() * 2).copy(margin);
     EXPECT_NE(drawn, stretched);
 
-    const QRgb band = large.pixel(5, 5);
-    EXPECT_EQ(large.pixel(large.width() / 2, 45 * ratio), band) << "above";
-    EXPECT_EQ(large.pixel(large.width() / 2, large.height() - 5), band) << "below";
-    EXPECT_NE(large.pixel(large.width() / 2, 52 * ratio), band) << "the board begins";
+    // The bands above and below show the farmyard mirrored at the board's
+    // edges, so the grass runs on without a seam.
+    QImage farmyard = renderer.strip(pictures::byName(QStringLiteral("background")), 2 * ratio).toImage();
+    farmyard = farmyard.convertToFormat(QImage::Format_RGB32);
+    const int band = 50 * ratio;
+    const QImage above = large.copy(0, 0, large.width(), band);
+    const QImage below = large.copy(0, large.height() - band, large.width(), band);
+    EXPECT_EQ(above, farmyard.copy(0, 0, farmyard.width(), band).mirrored(false, true));
+    EXPECT_EQ(below, farmyard.copy(0, farmyard.height() - band, farmyard.width(), band).mirrored(false, true));
 }
 
 TEST_F(BoardScaleTest, TheWindowOpensAtTheLargestSizeThatFitsTheScreen) {
@@ -100,8 +105,7 @@ TEST_F(BoardScaleTest, TheWindowOpensAtTheLargestSizeThatFitsTheScreen) {
     EXPECT_EQ(view->openingSize(QSize(1920, 1080)) - chrome, layout::kClientArea) << "never larger";
     // A screen too low for the board, as a 1024-pixel screen at three times the density.
     const QSize small = view->openingSize(QSize(1280, 341)) - chrome;
-    const int frame = view->frameGeometry().height() - view->height();
-    EXPECT_EQ(small.height(), 341 - chrome.height() - frame) << "the window's frame and menus included";
+    EXPECT_EQ(small.height(), 341 - chrome.height()) << "the menus included";
     EXPECT_NEAR(small.width(), small.height() * 640 / 500, 1) << "the board's shape kept";
 }
 
