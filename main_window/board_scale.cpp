@@ -24,6 +24,12 @@ QTransform BoardScale::transform() const {
 
 QRect BoardScale::boardArea() const { return toWidget(QRect(QPoint(0, 0), layout::kClientArea)); }
 
+QRect BoardScale::coveredArea() const {
+    const QRectF area = transform().mapRect(QRectF(QPointF(0, 0), QSizeF(layout::kClientArea)));
+    return QRect(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+                 QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+}
+
 QPoint BoardScale::toBoard(QPointF widgetPoint) const {
     const QPointF board = (widgetPoint - offset_) / factor_;
     return QPoint(static_cast<int>(std::floor(board.x())), static_cast<int>(std::floor(board.y())));

@@ -21,6 +21,9 @@ public:
     QTransform transform() const;
     // Where the board lies in the widget.
     QRect boardArea() const;
+    // The widget pixels the board covers whole; at a scale that is no whole
+    // number the board's edges cover the pixels around it only in part.
+    QRect coveredArea() const;
     // The board pixel under a point of the widget (outside the board for the bands).
     QPoint toBoard(QPointF widgetPoint) const;
     // The widget pixels that cover a board area, and the other way round.

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The grass under the farmyard picture.
+const QColor kGrass(0x6d, 0x9b, 0x4a);
+
 const Picture &farmyard() {
     static const Picture picture = pictures::byName(QStringLiteral("background"));
     return picture;
@@ -50,7 +53,7 @@ Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The grass, where the picture of the farmyard is missing.
-    painter_.setBackground(QColor(0x6d, 0x9b, 0x4a), &farmyard());
+    painter_.setBackground(kGrass, &farmyard());
     painter_.setRepaint([this](const QRect &area) { updateBoard(area); });
     bonusPop_.setStartValue(1.6);
     bonusPop_.setEndValue(1.0);
@@ -96,7 +99,7 @@ void Form1Canvas::refresh() {
 void Form1Canvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    paintBands(painter);
+    paintBands(painter, event->region());
     painter.setTransform(scale_.transform());
     painter_.paintBackground(painter, QRect(QPoint(0, 0), layout::kClientArea));
     painter_.paintStrip(painter, QPoint(0, 0), pictures::byName(QStringLiteral("boards")));
@@ -113,8 +116,8 @@ void Form1Canvas::paintEvent(QPaintEvent *event) {
 // The bands the board's shape leaves over show the farmyard mirrored at the
 // board's edges, tile after tile: the grass and its shading run on without a
 // seam, and whatever grows at an edge is met by its own reflection.
-void Form1Canvas::paintBands(QPainter &painter) {
-    const QRegion bands = QRegion(rect()) - scale_.boardArea();
+void Form1Canvas::paintBands(QPainter &painter, const QRegion &dirty) {
+    const QRegion bands = (QRegion(rect()) - scale_.coveredArea()) & dirty;
     if (bands.isEmpty())
         return;
     painter.save();
@@ -122,6 +125,7 @@ void Form1Canvas::paintBands(QPainter &painter) {
     const QRect covered = scale_.toBoard(rect());
     const int width = layout::kClientArea.width(), height = layout::kClientArea.height();
     const auto tileOf = [](int pixel, int size) { return pixel >= 0 ? pixel / size : (pixel + 1) / size - 1; };
+    const auto towardsBoard = [](int tile) { return tile > 0 ? -1 : tile < 0 ? 1 : 0; };
     for (int row = tileOf(covered.top(), height); row <= tileOf(covered.bottom(), height); ++row) {
         for (int column = tileOf(covered.left(), width); column <= tileOf(covered.right(), width); ++column) {
             if (row == 0 && column == 0)
@@ -130,8 +134,14 @@ void Form1Canvas::paintBands(QPainter &painter) {
             QTransform tile;
             tile.translate(column * width + (mirrorX ? width : 0), row * height + (mirrorY ? height : 0));
             tile.scale(mirrorX ? -1 : 1, mirrorY ? -1 : 1);
-            painter.setTransform(tile * scale_.transform());
-            painter_.paintStrip(painter, QPoint(0, 0), farmyard());
+            // A mirrored picture leaves a pixel whose centre lies on its edge
+            // uncovered: drawn a device pixel nearer the board first, it
+            // leaves no seam there.
+            const QPointF nearer = QPointF(towardsBoard(column), towardsBoard(row)) / devicePixelRatioF();
+            for (const QPointF shift : {nearer, QPointF()}) {
+                painter.setTransform(tile * scale_.transform() * QTransform::fromTranslate(shift.x(), shift.y()));
+                painter_.paintStrip(painter, QPoint(0, 0), farmyard());
+            }
         }
     }
     painter.restore();

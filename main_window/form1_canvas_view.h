@@ -53,7 +53,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    void paintBands(QPainter &painter);
+    void paintBands(QPainter &painter, const QRegion &dirty);
     void paintPanel(QPainter &painter, const Panel &panel);
     void hover(QPoint pos);
     int stockPictureAt(QPoint pos) const;

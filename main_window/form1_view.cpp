@@ -13,6 +13,10 @@
 #include <QIcon>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 Form1View::Form1View(Form1 &form, Clock &clock) : form_(form), canvas_(new Form1Canvas(form, clock, this)) {
     BoardAccessible::install();
@@ -36,24 +40,56 @@ void Form1View::refresh() {
     canvas_->refresh();
 }
 
-// Sized and centred once, when it first appears; later show events (a
-// restore from the taskbar, say) leave it as the player put it.
+// Sized and centred when it first appears; later show events (a restore
+// from the taskbar, say) leave it as the player put it.
 void Form1View::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    if (centred_)
+    if (fittedFrame_)
         return;
-    centred_ = true;
-    if (const QScreen *screen = this->screen()) {
-        resize(openingSize(screen->availableGeometry().size()));
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
-    }
+    fitToScreen();
 }
 
-QSize Form1View::openingSize(QSize available) const {
+// A window manager tells the size of its frame, title bar included, only once
+// the window is on the screen (by its first paint): when the frame then turns
+// out to be another than the one the window was fitted with, it is fitted
+// again, once, after the event.
+bool Form1View::event(QEvent *event) {
+    const bool handled = QMainWindow::event(event);
+    if (fittedFrame_ && !frameKnown_ && windowHandle()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            frameKnown_ = true;
+            if (frame != *fittedFrame_)
+                QMetaObject::invokeMethod(this, &Form1View::fitToScreen, Qt::QueuedConnection);
+        }
+    }
+    return handled;
+}
+
+void Form1View::fitToScreen() {
+    const QScreen *screen = this->screen();
+    if (!screen || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    frameKnown_ = frameKnown_ || !frame.isNull();
+    fittedFrame_ = frame;
+    const QRect available = screen->availableGeometry();
+    // At a fractional scale the screen, the frame and the window's place are
+    // each rounded to whole pixels: a pixel more on every side keeps the
+    // frame's last device pixels on the screen too.
+    const qreal ratio = devicePixelRatioF();
+    const int rounding = ratio == std::floor(ratio) ? 0 : 1;
+    const QMargins room = frame + QMargins(rounding, rounding, rounding, rounding);
+    resize(openingSize(available.size().shrunkBy(room)));
+    const QSize outer = size().grownBy(room);
+    // Centred, and never with the title bar above the screen's top.
+    const QPoint corner = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    move(std::max(corner.x(), available.left() + rounding), std::max(corner.y(), available.top() + rounding));
+}
+
+QSize Form1View::openingSize(QSize room) const {
     const QSize chrome = size() - canvas_->size();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize room = available - chrome - frame;
-    const QSize board = layout::kClientArea.scaled(room, Qt::KeepAspectRatio).boundedTo(layout::kClientArea);
+    const QSize board = layout::kClientArea.scaled(room - chrome, Qt::KeepAspectRatio).boundedTo(layout::kClientArea);
     return board + chrome;
 }
 

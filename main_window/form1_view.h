@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
+
+#include <optional>
 
 class Form1;
 class Form1Canvas;
@@ -19,17 +22,25 @@ public:
     Form1Canvas *canvas() const { return canvas_; }
     // Brings the window in line with the core after the core changed it.
     void refresh();
-    // The window's size when it opens on a screen with `available` free
-    // pixels: the board at its own 640 x 500 pixels, or the largest that fits.
-    QSize openingSize(QSize available) const;
+    // The window's size, without the window manager's frame, when it opens
+    // with `room` pixels inside that frame: the board at its own 640 x 500
+    // pixels, or the largest that fits.
+    QSize openingSize(QSize room) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
     // Closing the main window ends the program, whatever else is open.
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Sizes and centres the window on its screen, its frame included.
+    void fitToScreen();
+
     Form1 &form_;
+    // Set before the canvas, whose creation already sends the window events.
+    // The frame the window was last fitted with; none before it first showed.
+    std::optional<QMargins> fittedFrame_;
+    bool frameKnown_ = false;
     Form1Canvas *canvas_;
-    bool centred_ = false;
 };

@@ -100,6 +100,31 @@ TEST_F(BoardScaleTest, TheArtIsRenderedAnewForTheNewSizeAndTheBandsAreDrawn) {
     EXPECT_EQ(below, farmyard.copy(0, farmyard.height() - band, farmyard.width(), band).mirrored(false, true));
 }
 
+// Where the board's edge falls inside a pixel, the pixel still shows the
+// grass around it: no seam between the board and the bands.
+TEST_F(BoardScaleTest, TheBandsMeetTheBoardWithoutASeam) {
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 60;
+    };
+    for (const QSize size : {QSize(1198, 541), QSize(1000, 500), QSize(641, 700), QSize(700, 431)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        resizeBoardTo(size);
+        const QImage shown = view->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = view->canvas()->devicePixelRatioF();
+        const QRect board = view->canvas()->boardScale().boardArea();
+        const bool sides = board.width() < size.width();
+        // A few pixels along the right or bottom edge, between grass on both sides.
+        for (int along = 60; along < 300; along += 60) {
+            const QPoint edge = sides ? QPoint(board.right(), along) : QPoint(along, board.bottom());
+            const QPoint outside = edge + (sides ? QPoint(2, 0) : QPoint(0, 2));
+            const QPoint inside = edge - (sides ? QPoint(2, 0) : QPoint(0, 2));
+            const QRgb at = shown.pixel(edge * ratio), out = shown.pixel(outside * ratio);
+            EXPECT_TRUE(near(at, out) || near(at, shown.pixel(inside * ratio)))
+                << "pixel " << edge.x() << ", " << edge.y() << " is " << std::hex << at;
+        }
+    }
+}
+
 TEST_F(BoardScaleTest, TheWindowOpensAtTheLargestSizeThatFitsTheScreen) {
     const QSize chrome = view->size() - view->canvas()->size();
     EXPECT_EQ(view->openingSize(QSize(1920, 1080)) - chrome, layout::kClientArea) << "never larger";
