@@ -75,11 +75,15 @@ void QtSettingsStore::write(const QString &section, const QString &key, const QS
 bool QtSettingsStore::commit() {
     if (!lockIsFree())
         return false;
-    // An earlier failure, a refused write or a garbled line read at the
-    // start, must not decide this operation.
-    if (settings_->status() != QSettings::NoError)
-        renew();
     settings_->sync();
+    // The error kept may be a garbled line met while reading, at the start or
+    // in this sync, though the writes reached the file. A fresh object writes
+    // again whatever is still waiting and reports that alone, so what counts
+    // is what reached the file, and an earlier failure decides nothing.
+    if (settings_->status() != QSettings::NoError) {
+        renew();
+        settings_->sync();
+    }
     return settings_->status() == QSettings::NoError;
 }
 
