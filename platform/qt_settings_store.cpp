@@ -3,6 +3,8 @@
 
 #include "platform/qt_settings_store.h"
 
+#include "platform/settings_file_backup.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QLockFile>
@@ -75,6 +77,8 @@ void QtSettingsStore::write(const QString &section, const QString &key, const QS
 bool QtSettingsStore::commit() {
     if (!lockIsFree())
         return false;
+    if (isIniFile() && !settings_file_backup::keepUnlessReadWhole(settings_->fileName()))
+        return false;
     settings_->sync();
     // The error kept may be a garbled line met while reading, at the start or
     // in this sync, though the writes reached the file. A fresh object writes
@@ -85,6 +89,16 @@ bool QtSettingsStore::commit() {
         settings_->sync();
     }
     return settings_->status() == QSettings::NoError;
+}
+
+// The registry on Windows and the property lists on Apple's systems are
+// no text a reader could take in part of.
+bool QtSettingsStore::isIniFile() const {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return settings_->format() == QSettings::IniFormat;
+#else
+    return true;
+#endif
 }
 
 bool QtSettingsStore::lockIsFree() const {
