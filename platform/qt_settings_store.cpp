@@ -3,6 +3,8 @@
 
 #include "platform/qt_settings_store.h"
 
+#include "platform/settings_file_backup.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QLockFile>
@@ -75,12 +77,28 @@ void QtSettingsStore::write(const QString &section, const QString &key, const QS
 bool QtSettingsStore::commit() {
     if (!lockIsFree())
         return false;
-    // An earlier failure, a refused write or a garbled line read at the
-    // start, must not decide this operation.
-    if (settings_->status() != QSettings::NoError)
-        renew();
+    if (isIniFile() && !settings_file_backup::keepUnlessReadWhole(settings_->fileName()))
+        return false;
     settings_->sync();
+    // The error kept may be a garbled line met while reading, at the start or
+    // in this sync, though the writes reached the file. A fresh object writes
+    // again whatever is still waiting and reports that alone, so what counts
+    // is what reached the file, and an earlier failure decides nothing.
+    if (settings_->status() != QSettings::NoError) {
+        renew();
+        settings_->sync();
+    }
     return settings_->status() == QSettings::NoError;
+}
+
+// The registry on Windows and the property lists on Apple's systems are
+// no text a reader could take in part of.
+bool QtSettingsStore::isIniFile() const {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return settings_->format() == QSettings::IniFormat;
+#else
+    return true;
+#endif
 }
 
 bool QtSettingsStore::lockIsFree() const {

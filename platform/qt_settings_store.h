@@ -17,7 +17,10 @@
 // Every operation is judged on its own: a write refused once (a full disk, a
 // blocked folder) does not make the later ones fail. The values reach the
 // medium only at commit(), never from the event loop, and a save never waits
-// long for the file's lock.
+// long for the file's lock. A file the reader did not take in whole (a stray
+// quote or a garbled line of a hand edit) is kept beside it before it is
+// written back from what was read, and a commit counts by what reached the
+// file.
 class QtSettingsStore : public SettingsStore {
 public:
     // The player's own store, under the game's name.
@@ -43,6 +46,7 @@ private:
     explicit QtSettingsStore(std::function<std::unique_ptr<QSettings>()> open);
     void renew();
     bool lockIsFree() const;
+    bool isIniFile() const;
 
     std::function<std::unique_ptr<QSettings>()> open_;
     std::unique_ptr<QObject> holdUpdates_;

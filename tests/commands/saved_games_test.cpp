@@ -4,6 +4,7 @@
 #include "commands/saved_game_form.h"
 #include "commands_fixture.h"
 #include "platform/qt_settings_store.h"
+#include "support/settings_files.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -46,6 +47,25 @@ protected:
         form->gameId = 86401234;
         form->laze = 1;
         form->cleanLevel = 2;
+    }
+    // A second game over a real settings file, loaded as the program loads
+    // it, its first drop settled.
+    struct OnFile {
+        OnFile(const QString &file, SavedGamesTest &fakes)
+            : store(file), services{store,      fakes.clock, fakes.random,  fakes.sound,
+                                    fakes.host, fakes.web,   fakes.browser, fakes.development},
+              game(services), commands(game) {}
+        QtSettingsStore store;
+        Services services;
+        Form1 game;
+        MainCommands commands;
+    };
+    std::unique_ptr<OnFile> startOnFile(const QString &file) {
+        auto onFile = std::make_unique<OnFile>(file, *this);
+        onFile->game.Form_Load();
+        onFile->commands.windowLoaded();
+        EXPECT_TRUE(clock.runUntil([&game = onFile->game] { return !game.flashRunning(); }, 10'000));
+        return onFile;
     }
     void save(int slot) { commands->mnuSaveGame_Click(slot); }
     void load(int slot) { commands->mnuLoadGame_Click(slot); }
@@ -163,16 +183,11 @@ TEST_F(SavedGamesTest, TheSettingsFileHoldsTheSlotsKeysAndLoadsBack) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath("game.ini");
-    QtSettingsStore store(file);
-    Services onFile{store, clock, random, sound, host, web, browser, development};
-    Form1 game(onFile);
-    MainCommands fileCommands(game);
-    game.Form_Load();
-    fileCommands.windowLoaded();
-    ASSERT_TRUE(clock.runUntil([&game] { return !game.flashRunning(); }, 10'000));
+    const auto onFile = startOnFile(file);
+    Form1 &game = onFile->game;
     const Board saved = game.board;
 
-    fileCommands.mnuSaveGame_Click(4);
+    onFile->commands.mnuSaveGame_Click(4);
     {
         QSettings written(file, QSettings::IniFormat);
         written.beginGroup("Game4");
@@ -186,11 +201,43 @@ TEST_F(SavedGamesTest, TheSettingsFileHoldsTheSlotsKeysAndLoadsBack) {
 
     game.NewGame();
     ASSERT_TRUE(clock.runUntil([&game] { return !game.flashRunning(); }, 10'000));
-    fileCommands.mnuLoadGame_Click(4);
+    onFile->commands.mnuLoadGame_Click(4);
     int changed = 0;
     for (int cell = 0; cell < kCells; ++cell)
         changed += saved[cell] != game.board[cell] ? 1 : 0;
     EXPECT_EQ(changed, 3);
+}
+
+// A line the reader cannot make sense of, at the top of a file that is fine
+// otherwise, troubles the reading, not the save: the save counts by what
+// reached the file, and no later save takes it back.
+TEST_F(SavedGamesTest, AGarbledLineAtTheTopOfTheFileNeitherFailsASaveNorUndoesIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath("game.ini");
+    setUpGame();
+    {
+        QtSettingsStore earlier(file);
+        ASSERT_TRUE(writeAll(earlier, "Game", saved_game::values(*form)));
+        ASSERT_TRUE(writeAll(earlier, "Settings", {{"Timer1", "120"}}));
+    }
+    ASSERT_NO_FATAL_FAILURE(settings_files::overwrite(file, "\xff\xfe\x80junk\n" + settings_files::contents(file)));
+
+    const auto onFile = startOnFile(file);
+    host.messages.clear();
+    onFile->commands.mnuSaveGame_Click(kSlot3);
+    const SettingsValues third = saved_game::values(onFile->game);
+    onFile->game.Score += 500;
+    onFile->commands.mnuSaveGame_Click(3);
+    const SettingsValues fourth = saved_game::values(onFile->game);
+
+    QStringList shown;
+    for (const auto &message : host.messages)
+        shown << message.text;
+    EXPECT_EQ(shown, QStringList({kOverwrite, kOverwrite})) << "no failure: " << shown.join(" | ").toStdString();
+    const auto now = settings_files::onDisk(file);
+    EXPECT_EQ(settings_files::stored(*now, "Game2", third), settings_files::texts(third));
+    EXPECT_EQ(settings_files::stored(*now, "Game3", fourth), settings_files::texts(fourth));
 }
 
 TEST_F(SavedGamesTest, AnEmptySlotAsksAndEitherAnswerLeavesTheGameAsItWas) {
