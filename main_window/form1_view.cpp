@@ -80,11 +80,15 @@ void Form1View::fitToScreen() {
     const qreal ratio = devicePixelRatioF();
     const int rounding = ratio == std::floor(ratio) ? 0 : 1;
     const QMargins room = frame + QMargins(rounding, rounding, rounding, rounding);
-    resize(openingSize(available.size().shrunkBy(room)));
-    const QSize outer = size().grownBy(room);
-    // Centred, and never with the title bar above the screen's top.
+    const QSize inside = openingSize(available.size().shrunkBy(room));
+    const QSize outer = inside.grownBy(room);
+    // Centred, and never with the title bar above the screen's top. The place
+    // is the window's own, inside the frame: a window manager puts its frame
+    // around that, whenever it comes to handle the request.
     const QPoint corner = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    move(std::max(corner.x(), available.left() + rounding), std::max(corner.y(), available.top() + rounding));
+    const QPoint client(std::max(corner.x(), available.left()) + room.left(),
+                        std::max(corner.y(), available.top()) + room.top());
+    setGeometry(QRect(client, inside));
 }
 
 QSize Form1View::openingSize(QSize room) const {

@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libqt6svg6 libqt6multimedia6
     libgtest-dev libbenchmark-dev
-    xvfb xauth xdotool openbox imagemagick fonts-dejavu-core
+    xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev file
     # The score server and its tests against both databases.
     libboost1.81-dev
