@@ -4,10 +4,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The score server out of descriptors: started with a limit of 128 open
-files and its connection cap above that, it is held at 200 connections; its
-CPU use over the measuring window (utime + stime from /proc, as a share of
-one core) shows whether it spins on the connections it cannot take. It must
-serve again once they are gone.
+files and its connection caps (in all and from one address) above that, it
+is held at 200 connections; its CPU use over the measuring window (utime +
+stime from /proc, as a share of one core) shows whether it spins on the
+connections it cannot take. It must serve again once they are gone.
 
     bench/score_server_descriptors.py [program] [seconds]
 """
@@ -27,7 +27,8 @@ folder = tempfile.mkdtemp()
 
 server = subprocess.Popen(
     ["sh", "-c", 'ulimit -n 128 && exec "$0" "$@"', program, "--listen", "127.0.0.1:0",
-     "--database", "sqlite:" + os.path.join(folder, "scores.db"), "--max-connections", "1000"],
+     "--database", "sqlite:" + os.path.join(folder, "scores.db"), "--max-connections", "1000",
+     "--max-connections-per-address", "1000"],
     stderr=subprocess.PIPE)
 said = b""
 while b"listening on" not in said:

@@ -212,7 +212,10 @@ bool measure(const char *label, const QString &address, const Run &run, const Sc
         return false;
     QProcess server;
     QByteArray said;
-    const quint16 port = startScoresProgram(server, run.program, {"--database", address, "--limit", "0"}, &said);
+    // Every client comes from 127.0.0.1 here: the address has them all.
+    const quint16 port = startScoresProgram(
+        server, run.program,
+        {"--database", address, "--limit", "0", "--max-connections-per-address", QString::number(run.clients)}, &said);
     if (port == 0) {
         std::fprintf(stderr, "zandrel-scores did not start: %s\n", said.constData());
         return false;

@@ -17,9 +17,9 @@ constexpr std::chrono::milliseconds AcceptPause{100};
 } // namespace
 
 ConnectionListener::ConnectionListener(net::io_context &io, const HttpSite &site, const HttpLimits &limits,
-                                       int maximumConnections)
+                                       const ConnectionCounts::Caps &caps, std::function<void(const QString &)> log)
     : io_(io), strand_(net::make_strand(io)), acceptor_(strand_), pause_(strand_), site_(site), limits_(limits),
-      maximumConnections_(maximumConnections) {}
+      counts_(std::make_shared<ConnectionCounts>(caps)), log_(std::move(log)) {}
 
 bool ConnectionListener::listen(const tcp::endpoint &endpoint, QString *problem) {
     boost::system::error_code error;
@@ -67,23 +67,35 @@ void ConnectionListener::accepted(const boost::system::error_code &error, tcp::s
         return;
     }
     if (error) {
-        pause_.expires_after(AcceptPause);
-        pause_.async_wait([self = shared_from_this()](const boost::system::error_code &cancelled) {
-            if (!cancelled)
-                self->accept();
-        });
+        pause(error);
         return;
     }
-    if (open_->load() >= maximumConnections_) {
-        boost::system::error_code ignored;
-        const net::ip::address peer = socket.remote_endpoint(ignored).address();
-        auto session = std::make_shared<HttpSession>(std::move(socket), limits_, site_);
-        session->refuse(site_.refusal(peer, boost::beast::http::status::service_unavailable,
-                                      QStringLiteral("%1 connections open").arg(open_->load())));
-    } else {
-        open_->fetch_add(1);
-        std::shared_ptr<void> ticket(nullptr, [open = open_](void *) { open->fetch_sub(1); });
+    if (paused_) {
+        paused_ = false;
+        log_(QStringLiteral("accepting connections again"));
+    }
+    boost::system::error_code ignored;
+    const net::ip::address peer = socket.remote_endpoint(ignored).address();
+    QString refusal;
+    if (std::shared_ptr<void> ticket = counts_->admit(peer, &refusal)) {
         std::make_shared<HttpSession>(std::move(socket), limits_, site_, std::move(ticket))->serve();
+    } else {
+        auto session = std::make_shared<HttpSession>(std::move(socket), limits_, site_);
+        session->refuse(site_.refusal(peer, boost::beast::http::status::service_unavailable, refusal));
     }
     accept();
+}
+
+void ConnectionListener::pause(const boost::system::error_code &error) {
+    // Once, however often the retry fails: the log of a server out of
+    // descriptors must not flood the disk as well.
+    if (!paused_) {
+        paused_ = true;
+        log_(QStringLiteral("accepting connections paused: %1").arg(QString::fromStdString(error.message())));
+    }
+    pause_.expires_after(AcceptPause);
+    pause_.async_wait([self = shared_from_this()](const boost::system::error_code &cancelled) {
+        if (!cancelled)
+            self->accept();
+    });
 }

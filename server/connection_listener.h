@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "connection_counts.h"
 #include "http_session.h"
 
 #include <boost/asio/io_context.hpp>
@@ -12,17 +13,18 @@
 
 #include <QString>
 
-#include <atomic>
+#include <functional>
 #include <memory>
 
-// Takes the connections of one listening address. Up to a cap they are
-// served; one over the cap is told so and closed while the others go on.
+// Takes the connections of one listening address. Up to the caps they are
+// served; one over a cap is told so and closed while the others go on.
 // When the process runs out of descriptors it pauses before accepting again
-// rather than spinning on a connection it cannot take.
+// rather than spinning on a connection it cannot take, and says so once.
 class ConnectionListener : public std::enable_shared_from_this<ConnectionListener> {
 public:
+    // log: a line for the operator, from the listener's own thread.
     ConnectionListener(boost::asio::io_context &io, const HttpSite &site, const HttpLimits &limits,
-                       int maximumConnections);
+                       const ConnectionCounts::Caps &caps, std::function<void(const QString &line)> log);
 
     // Binds and listens; false with the reason when that fails.
     bool listen(const boost::asio::ip::tcp::endpoint &endpoint, QString *problem);
@@ -34,6 +36,7 @@ public:
 private:
     void accept();
     void accepted(const boost::system::error_code &error, boost::asio::ip::tcp::socket socket);
+    void pause(const boost::system::error_code &error);
 
     boost::asio::io_context &io_;
     boost::asio::strand<boost::asio::io_context::executor_type> strand_;
@@ -41,7 +44,8 @@ private:
     boost::asio::steady_timer pause_;
     const HttpSite &site_;
     const HttpLimits &limits_;
-    int maximumConnections_;
+    const std::shared_ptr<ConnectionCounts> counts_;
+    const std::function<void(const QString &line)> log_;
+    bool paused_ = false;
     unsigned short port_ = 0;
-    std::shared_ptr<std::atomic<int>> open_ = std::make_shared<std::atomic<int>>(0);
 };

@@ -54,7 +54,12 @@ HttpSession::HttpSession(net::ip::tcp::socket socket, const HttpLimits &limits, 
 }
 
 void HttpSession::serve() {
-    net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->awaitRequest(); });
+    // The first request's header is due a header deadline after the
+    // connection opened: a client that opens connections and says nothing
+    // holds them no longer than one that trickles.
+    net::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+        self->awaitRequest(std::chrono::steady_clock::now() + self->limits_.headerTimeout);
+    });
 }
 
 void HttpSession::refuse(HttpAnswer answer) {
@@ -63,31 +68,35 @@ void HttpSession::refuse(HttpAnswer answer) {
     });
 }
 
-void HttpSession::awaitRequest() {
+void HttpSession::awaitRequest(std::optional<Deadline> headerDue) {
     if (buffer_.size() > 0) {
         // The next request came with the last one: read on at once.
-        readHeader();
+        readHeader(headerDue);
         return;
     }
-    // Between requests the idle limit applies; once a request has begun,
-    // the shorter header limit.
-    stream_.expires_after(limits_.idleTimeout);
+    // Between requests the idle limit applies, on a new connection no longer
+    // than its header may take; once a request has begun, the header limit.
+    const Deadline idleDue = std::chrono::steady_clock::now() + limits_.idleTimeout;
+    stream_.expires_at(headerDue ? std::min(*headerDue, idleDue) : idleDue);
     stream_.async_read_some(buffer_.prepare(limits_.maximumRequestBytes),
-                            [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                            [self = shared_from_this(), headerDue](beast::error_code error, std::size_t bytes) {
                                 if (error) {
                                     self->stream_.close();
                                     return;
                                 }
                                 self->buffer_.commit(bytes);
-                                self->readHeader();
+                                self->readHeader(headerDue);
                             });
 }
 
-void HttpSession::readHeader() {
+void HttpSession::readHeader(std::optional<Deadline> headerDue) {
     parser_.emplace();
     parser_->header_limit(std::uint32_t(limits_.maximumRequestBytes));
     parser_->body_limit(limits_.maximumRequestBytes);
-    stream_.expires_after(limits_.headerTimeout);
+    if (headerDue)
+        stream_.expires_at(*headerDue);
+    else
+        stream_.expires_after(limits_.headerTimeout);
     http::async_read_header(
         stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (self->failed(error))
@@ -131,10 +140,12 @@ void HttpSession::dispatch() {
     const HttpRequest &request = parser_->get();
     const unsigned version = request.version();
     const bool keepAlive = request.keep_alive();
-    site_.answer(request, peer_, [self = shared_from_this(), version, keepAlive](HttpAnswer answer) {
-        net::post(self->stream_.get_executor(), [self, answer = std::move(answer), version, keepAlive]() mutable {
-            self->write(std::move(answer), version, keepAlive);
-        });
+    const bool withoutBody = request.method() == http::verb::head;
+    site_.answer(request, peer_, [self = shared_from_this(), version, keepAlive, withoutBody](HttpAnswer answer) {
+        net::post(self->stream_.get_executor(),
+                  [self, answer = std::move(answer), version, keepAlive, withoutBody]() mutable {
+                      self->write(std::move(answer), version, keepAlive, withoutBody);
+                  });
     });
 }
 
@@ -142,7 +153,7 @@ void HttpSession::refuseRequest(http::status status, const QString &reason) {
     write(site_.refusal(peer_, status, reason), Http11, false);
 }
 
-void HttpSession::write(HttpAnswer answer, unsigned version, bool keepAlive) {
+void HttpSession::write(HttpAnswer answer, unsigned version, bool keepAlive, bool withoutBody) {
     response_.emplace(answer.status, version);
     http::response<http::string_body> &response = *response_;
     response.set(http::field::content_type, view(answer.contentType));
@@ -156,13 +167,16 @@ void HttpSession::write(HttpAnswer answer, unsigned version, bool keepAlive) {
     response.body().assign(answer.body.constData(), std::size_t(answer.body.size()));
     response.keep_alive(keepAlive);
     response.prepare_payload();
+    // The length stays that of the body a GET would get.
+    if (withoutBody)
+        response.body().clear();
     stream_.expires_after(limits_.writeTimeout);
     http::async_write(stream_, response, [self = shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
         self->response_.reset();
         if (error)
             self->stream_.close();
         else if (keepAlive)
-            self->awaitRequest();
+            self->awaitRequest(std::nullopt);
         else
             self->closeGracefully();
     });

@@ -67,14 +67,19 @@ public:
     void refuse(HttpAnswer answer);
 
 private:
-    void awaitRequest();
-    void readHeader();
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    // headerDue: when the next request's header must be in, where that is
+    // set already; otherwise a header deadline after its first byte.
+    void awaitRequest(std::optional<Deadline> headerDue);
+    void readHeader(std::optional<Deadline> headerDue);
     void readBody();
     // Answers a read that went wrong; false when there was nothing wrong.
     bool failed(const boost::beast::error_code &error);
     void dispatch();
     void refuseRequest(boost::beast::http::status status, const QString &reason);
-    void write(HttpAnswer answer, unsigned version, bool keepAlive);
+    // withoutBody: for HEAD, the headers of the answer alone.
+    void write(HttpAnswer answer, unsigned version, bool keepAlive, bool withoutBody = false);
     void closeGracefully();
     void drain();
 

@@ -60,6 +60,9 @@ int main(int argc, char *argv[]) {
     }
 
     ScoreServer server(store, options.settings);
+    // Before the address is announced: a service manager that stops the
+    // server as soon as it listens gets the clean stop too.
+    quitOnStopSignals();
     if (!server.start(&problem)) {
         say(stderr, QStringLiteral("zandrel-scores: cannot listen on %1:%2: %3")
                         .arg(options.settings.address.toString())
@@ -73,7 +76,6 @@ int main(int argc, char *argv[]) {
     say(stderr, QStringLiteral("zandrel-scores listening on http://%1:%2/ with %3")
                     .arg(host, QString::number(server.port()), options.database.describe()));
 
-    quitOnStopSignals();
     const int status = application.exec();
     say(stderr, QStringLiteral("zandrel-scores stopped"));
     return status;

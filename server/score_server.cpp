@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHostAddress>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace http = boost::beast::http;
@@ -47,10 +48,28 @@ net::ip::address asioAddress(const QHostAddress &address) {
 
 QByteArray bytes(std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); }
 
+// A raw byte beyond ASCII reads as its percent-encoding, so that it is
+// decoded (and refused when it is no UTF-8) exactly as that would be, not
+// quietly turned into a replacement character.
+QByteArray percentEncodedBeyondAscii(std::string_view target) {
+    const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    if (std::none_of(target.begin(), target.end(), beyondAscii))
+        return bytes(target);
+    QByteArray encoded;
+    encoded.reserve(qsizetype(target.size()));
+    for (const char c : target) {
+        if (beyondAscii(c))
+            encoded += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).toUpper();
+        else
+            encoded += c;
+    }
+    return encoded;
+}
+
 // A target of the usual form ("/path?query") is read against a base, so that
 // a path starting with "//" stays a path instead of naming a host.
 QUrl requestUrl(std::string_view target) {
-    const QByteArray encoded = bytes(target);
+    const QByteArray encoded = percentEncodedBeyondAscii(target);
     return QUrl::fromEncoded(encoded.startsWith('/') ? "http://site" + encoded : encoded);
 }
 
@@ -107,7 +126,12 @@ ScoreServer::~ScoreServer() {
 }
 
 bool ScoreServer::start(QString *problem) {
-    listener_ = std::make_shared<ConnectionListener>(io_, site_, limits_, settings_.maximumConnections);
+    ConnectionCounts::Caps caps{settings_.maximumConnections, settings_.maximumConnectionsPerAddress, std::nullopt};
+    if (settings_.trustedProxy)
+        caps.exempt = asioAddress(*settings_.trustedProxy);
+    listener_ = std::make_shared<ConnectionListener>(io_, site_, limits_, caps, [this](const QString &line) {
+        log(QStringLiteral("%1 %2").arg(timestamp(), line));
+    });
     if (!listener_->listen({asioAddress(settings_.address), settings_.port}, problem)) {
         listener_.reset();
         return false;
@@ -163,9 +187,11 @@ void ScoreServer::answerRequest(const HttpRequest &request, const net::ip::addre
 }
 
 void ScoreServer::route(http::verb method, const QUrl &url, const QString &client, const Finish &finish) {
-    if (method != http::verb::get) {
-        finish({http::status::method_not_allowed, PlainText, "Only GET is served here.\n",
-                QStringLiteral("method not allowed"), "no-store", "GET"});
+    // HEAD, as health checks ask, is answered as GET; the connection leaves
+    // out the body.
+    if (method != http::verb::get && method != http::verb::head) {
+        finish({http::status::method_not_allowed, PlainText, "Only GET and HEAD are served here.\n",
+                QStringLiteral("method not allowed"), "no-store", "GET, HEAD"});
         return;
     }
     const QString path = normalisedPath(url);

@@ -12,13 +12,6 @@
 
 namespace {
 
-ScoreStore::MonotonicClock steadyClock() {
-    return [] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch());
-    };
-}
-
 // The same result (game, score and name) is written once: a second one is
 // simply not written, and no row comes back.
 const char Insert[] = "INSERT INTO scores (name, score, game, version, language, submitted_at, client_address) "
@@ -57,12 +50,14 @@ const char BestStatement[] = "SELECT name, score, submitted_at FROM scores ORDER
 
 } // namespace
 
-ScoreStore::ScoreStore(Options options, MonotonicClock clock)
-    : connection_(std::move(options), clock ? std::move(clock) : steadyClock()) {}
+ScoreStore::ScoreStore(Options options) : connection_(std::move(options)) {}
 
 bool ScoreStore::open(QString *problem, bool *tooNew) {
-    connection_.forgetFailedConnect();
-    const bool ok = connection_.ready();
+    bool ok = connection_.ready();
+    if (ok && !connection_.writable()) {
+        connection_.setProblem(QStringLiteral("the database file can be read but not written"));
+        ok = false;
+    }
     if (problem)
         *problem = connection_.problem();
     if (tooNew)
@@ -80,6 +75,10 @@ template <typename Attempt> auto ScoreStore::retriedOnce(Attempt attempt) -> dec
 QList<ScoreStore::Result> ScoreStore::submitGroup(const QList<Entry> &entries) {
     if (const std::optional<QList<Result>> results = retriedOnce([&] { return storeGroup(entries); }))
         return *results;
+    // Reading may still work where writing does not (an SQLite file opened
+    // while it could only be read): the next group gets a fresh connection
+    // that sees the database as it is by then.
+    connection_.close();
     return QList<Result>(entries.size(), Result{Outcome::Failed, 0, connection_.problem()});
 }
 

@@ -15,11 +15,12 @@
 
 // The list in its database, through one connection. Every failure is
 // answered, never thrown. A call that finds its connection gone (the server
-// restarted) opens it again and runs once more.
+// restarted) opens it again and runs once more; after a write that failed
+// all the same, the next call opens it afresh, for a connection can be fine
+// for reading and still unable to write.
 class ScoreStore {
 public:
     using Options = StoreOptions;
-    using MonotonicClock = StoreConnection::MonotonicClock;
 
     enum class Outcome { Stored, AlreadyListed, Failed };
     struct Result {
@@ -33,11 +34,12 @@ public:
         QDateTime when;
     };
 
-    explicit ScoreStore(Options options, MonotonicClock clock = {});
+    explicit ScoreStore(Options options);
 
     // Connects and brings the schema up to date. False with the reason when
-    // that failed; tooNew tells a database of a later server apart, which
-    // must not be used at all.
+    // that failed or the database can be read but not written (the store
+    // still reads then); tooNew tells a database of a later server apart,
+    // which must not be used at all.
     bool open(QString *problem, bool *tooNew = nullptr);
 
     // The whole group in one transaction, so one sync makes all of it

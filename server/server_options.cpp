@@ -81,15 +81,25 @@ ServerOptions parseServerOptions(const QStringList &arguments) {
         QStringLiteral("Connections open at once; more are answered 503 and closed (default 512). Keep it well "
                        "below the process's limit of open files."),
         QStringLiteral("count"), QStringLiteral("512"));
+    const QCommandLineOption maximumConnectionsPerAddress(
+        QStringLiteral("max-connections-per-address"),
+        QStringLiteral("Connections open at once from one client address (default 32); more are answered 503 and "
+                       "closed. The --trusted-proxy address has no such cap."),
+        QStringLiteral("count"), QStringLiteral("32"));
     const QCommandLineOption idleTimeout(
         QStringLiteral("idle-timeout"),
         QStringLiteral("Seconds a kept-open connection may stay silent before it is closed (default 30)."),
         QStringLiteral("seconds"), QStringLiteral("30"));
+    const QCommandLineOption headerTimeout(
+        QStringLiteral("header-timeout"),
+        QStringLiteral("Seconds within which a request's header must arrive whole, from the opening of the "
+                       "connection or, on a kept-open one, from the request's first byte (default 10)."),
+        QStringLiteral("seconds"), QStringLiteral("10"));
     const QCommandLineOption networkThreads(QStringLiteral("network-threads"),
                                             QStringLiteral("Threads that serve the connections (default 2)."),
                                             QStringLiteral("count"), QStringLiteral("2"));
     parser.addOptions({help, version, listen, database, limit, maximumBytes, englishNotice, serbianNotice, trustedProxy,
-                       maximumConnections, idleTimeout, networkThreads});
+                       maximumConnections, maximumConnectionsPerAddress, idleTimeout, headerTimeout, networkThreads});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText());
@@ -128,9 +138,15 @@ ServerOptions parseServerOptions(const QStringList &arguments) {
     if (!readCount(parser.value(maximumConnections), 1, 1'000'000, count))
         return failure(QStringLiteral("--max-connections takes a whole number from 1 to 1000000"));
     options.settings.maximumConnections = int(count);
+    if (!readCount(parser.value(maximumConnectionsPerAddress), 1, 1'000'000, count))
+        return failure(QStringLiteral("--max-connections-per-address takes a whole number from 1 to 1000000"));
+    options.settings.maximumConnectionsPerAddress = int(count);
     if (!readCount(parser.value(idleTimeout), 1, 3600, count))
         return failure(QStringLiteral("--idle-timeout takes a whole number of seconds from 1 to 3600"));
     options.settings.idleTimeout = std::chrono::seconds(count);
+    if (!readCount(parser.value(headerTimeout), 1, 3600, count))
+        return failure(QStringLiteral("--header-timeout takes a whole number of seconds from 1 to 3600"));
+    options.settings.headerTimeout = std::chrono::seconds(count);
     if (!readCount(parser.value(networkThreads), 1, 64, count))
         return failure(QStringLiteral("--network-threads takes a whole number from 1 to 64"));
     options.settings.networkThreads = int(count);

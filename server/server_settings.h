@@ -22,10 +22,16 @@ struct ServerSettings {
     // Open connections beyond this many are answered "503" and closed, so a
     // flood of idle connections cannot use up the descriptors.
     int maximumConnections = 512;
+    // The same from any one client address, so that one address cannot take
+    // every place; the trusted proxy, through which every client comes, has
+    // no share of its own.
+    int maximumConnectionsPerAddress = 32;
     // A kept-open connection that sends nothing for this long is closed.
     std::chrono::milliseconds idleTimeout{30'000};
-    // From the first byte of a request to the end of its header, and on to
-    // the end of its body: a client that trickles a request is cut off.
+    // From the opening of a connection, or on a kept-open one from the first
+    // byte of the next request, to the end of its header, and on to the end
+    // of its body: a client that says nothing or trickles a request is cut
+    // off.
     std::chrono::milliseconds headerTimeout{10'000};
     std::chrono::milliseconds bodyTimeout{10'000};
     // A reply the client does not take within this time ends the connection.

@@ -36,10 +36,17 @@ QString keepAliveOptions(std::chrono::milliseconds statementTimeout) {
         .arg(unacknowledgedMs);
 }
 
+// The driver's own handle of an SQLite connection; null for any other.
+sqlite3 *sqliteHandle(const QSqlDatabase &database) {
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 } // namespace
 
-StoreConnection::StoreConnection(StoreOptions options, MonotonicClock clock)
-    : options_(std::move(options)), clock_(std::move(clock)), name_(uniqueConnectionName()) {}
+StoreConnection::StoreConnection(StoreOptions options) : options_(std::move(options)), name_(uniqueConnectionName()) {}
 
 StoreConnection::~StoreConnection() {
     close();
@@ -54,14 +61,9 @@ bool StoreConnection::ready() {
         return true;
     if (tooNew_)
         return false;
-    if (lastFailedConnect_ && clock_() - *lastFailedConnect_ < options_.reopenDelay)
-        return false;
-    if (connect()) {
-        lastFailedConnect_.reset();
-        return true;
-    }
-    lastFailedConnect_ = clock_();
-    return false;
+    // Tried whenever work arrives, with no pause after a failure: the work
+    // that waits meanwhile is served by the next attempt all together.
+    return connect();
 }
 
 bool StoreConnection::connect() {
@@ -104,6 +106,11 @@ bool StoreConnection::connect() {
     return true;
 }
 
+bool StoreConnection::writable() const {
+    sqlite3 *connection = connected_ ? sqliteHandle(database()) : nullptr;
+    return !connection || sqlite3_db_readonly(connection, "main") == 0;
+}
+
 void StoreConnection::setUp(QSqlDatabase &database) {
     QSqlQuery setup(database);
     if (options_.address.kind == DatabaseAddress::Kind::SQLite) {
@@ -113,11 +120,8 @@ void StoreConnection::setUp(QSqlDatabase &database) {
         // whatever this SQLite was built to do by default.
         setup.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         // The busy timeout bounds a wait for a lock; this bounds the work.
-        const QVariant handle = database.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-            sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+        if (sqlite3 *connection = sqliteHandle(database))
             sqlite3_progress_handler(connection, StepsBetweenDeadlineChecks, &StoreConnection::pastDeadline, this);
-        }
     } else {
         // The server's own log has one line a request; PostgreSQL's chatter
         // ("already exists, skipping") would land in it too.

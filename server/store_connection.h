@@ -9,8 +9,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
-#include <optional>
 
 class QSqlQuery;
 
@@ -20,20 +18,15 @@ struct StoreOptions {
     // How long one statement may run, a wait for another program's lock
     // included.
     std::chrono::milliseconds statementTimeout{2000};
-    // After a failed connection, calls fail at once for this long instead of
-    // each waiting for the database again.
-    std::chrono::milliseconds reopenDelay{1000};
 };
 
 // One connection to the database of the list, used by the thread that made
 // it only. Every statement is bounded by the statement timeout. A connection
-// that went away is opened again on a later call, so a database that went
-// away is used again as soon as it is back.
+// that went away is opened again by the next call that needs it, so a
+// database that went away is used again as soon as it is back.
 class StoreConnection {
 public:
-    using MonotonicClock = std::function<std::chrono::milliseconds()>;
-
-    StoreConnection(StoreOptions options, MonotonicClock clock);
+    explicit StoreConnection(StoreOptions options);
     ~StoreConnection();
     StoreConnection(const StoreConnection &) = delete;
     StoreConnection &operator=(const StoreConnection &) = delete;
@@ -44,8 +37,9 @@ public:
     bool ready();
     bool tooNew() const { return tooNew_; }
     DatabaseAddress::Kind kind() const { return options_.address.kind; }
-    // The next ready() tries at once, whenever the last attempt failed.
-    void forgetFailedConnect() { lastFailedConnect_.reset(); }
+    // False for an SQLite file this process may only read: SQLite then opens
+    // it for reading, and every write fails.
+    bool writable() const;
 
     QSqlDatabase database() const;
     // Runs a prepared statement within the statement timeout; on failure
@@ -61,6 +55,8 @@ public:
     // server restarted, the network broke). It is then closed, and the next
     // ready() opens it again at once.
     bool lost();
+    // The next ready() opens the connection afresh.
+    void close();
 
     QString problem() const { return problem_; }
     void setProblem(const QString &problem) { problem_ = problem; }
@@ -75,15 +71,12 @@ private:
     void limitStatements(QSqlDatabase &database, std::chrono::milliseconds limit);
     void startClock();
     void startClock(std::chrono::milliseconds limit);
-    void close();
     static int pastDeadline(void *connection);
 
     StoreOptions options_;
-    MonotonicClock clock_;
     QString name_;
     bool connected_ = false;
     bool tooNew_ = false;
-    std::optional<std::chrono::milliseconds> lastFailedConnect_;
     std::chrono::steady_clock::time_point deadline_;
     QString problem_;
 };

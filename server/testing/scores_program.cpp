@@ -12,15 +12,16 @@ quint16 startScoresProgram(QProcess &process, const QString &program, const QStr
     process.start(program, QStringList{"--listen", "127.0.0.1:0"} + arguments);
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)/"));
     QByteArray seen;
-    while (process.waitForReadyRead(30000)) {
+    quint16 port = 0;
+    while (port == 0 && process.waitForReadyRead(30000)) {
         seen += process.readAllStandardError();
         const QRegularExpressionMatch match = listening.match(QString::fromUtf8(seen));
         if (match.hasMatch())
-            return quint16(match.captured(1).toUInt());
+            port = quint16(match.captured(1).toUInt());
     }
     if (said)
         *said = seen;
-    return 0;
+    return port;
 }
 
 int stopScoresProgram(QProcess &process) {

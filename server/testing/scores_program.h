@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // Starts the zandrel-scores program at `program` listening on a free port of
-// 127.0.0.1 and reads the port from its first line. 0, with what it said in
-// *said, when it did not come up.
+// 127.0.0.1 and reads the port from the line that tells it; what it said up
+// to then goes to *said. 0 when it did not come up.
 quint16 startScoresProgram(QProcess &process, const QString &program, const QStringList &arguments,
                            QByteArray *said = nullptr);
 

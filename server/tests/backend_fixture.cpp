@@ -124,7 +124,7 @@ void BackendTest::startServer(const ServerSettings &settings, std::chrono::milli
     const std::optional<DatabaseAddress> address = parseDatabaseAddress(databaseAddress_, &problem);
     ASSERT_TRUE(address) << problem.toStdString();
     StorePool::Options options;
-    options.store = {*address, databaseTimeout, std::chrono::milliseconds(0)};
+    options.store = {*address, databaseTimeout};
     options.statementTimeout = databaseTimeout;
     options.pageCacheAge = pageCacheAge;
     pool_ = std::make_unique<StorePool>(options);

@@ -21,7 +21,12 @@ constexpr int PatienceMs = 10000;
 // One connection read by hand: what came, and whether the server closed it.
 class RawConnection {
 public:
-    explicit RawConnection(quint16 port) {
+    // from: the local address to connect from (any of 127.0.0.0/8), so that
+    // a test can be clients of several addresses; any address when null.
+    explicit RawConnection(quint16 port, const QHostAddress &from = {}) {
+        if (!from.isNull()) {
+            EXPECT_TRUE(socket_.bind(from));
+        }
         socket_.connectToHost(QStringLiteral("127.0.0.1"), port);
         EXPECT_TRUE(socket_.waitForConnected(PatienceMs));
     }
@@ -55,6 +60,18 @@ public:
 
     bool open() const { return socket_.state() == QAbstractSocket::ConnectedState; }
 
+    // The status line and the headers of the first response alone, as a
+    // response to HEAD comes.
+    HttpConnection::Response head() const {
+        HttpConnection::Response response;
+        const qsizetype headerEnd = received_.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return response;
+        readHeader(received_.left(headerEnd), response);
+        response.ok = true;
+        return response;
+    }
+
     // The responses received so far, in order.
     QList<HttpConnection::Response> responses() const {
         QList<HttpConnection::Response> parsed;
@@ -64,12 +81,7 @@ public:
             if (headerEnd < 0)
                 return parsed;
             HttpConnection::Response response;
-            const QList<QByteArray> lines = received_.mid(at, headerEnd - at).split('\n');
-            response.status = lines.first().split(' ').value(1).toInt();
-            for (const QByteArray &line : lines.mid(1)) {
-                const qsizetype colon = line.indexOf(':');
-                response.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
-            }
+            readHeader(received_.mid(at, headerEnd - at), response);
             const qsizetype length = response.headers.value("content-length").toLongLong();
             if (received_.size() < headerEnd + 4 + length)
                 return parsed;
@@ -83,6 +95,15 @@ public:
     const QByteArray &received() const { return received_; }
 
 private:
+    static void readHeader(const QByteArray &header, HttpConnection::Response &response) {
+        const QList<QByteArray> lines = header.split('\n');
+        response.status = lines.first().split(' ').value(1).toInt();
+        for (const QByteArray &line : lines.mid(1)) {
+            const qsizetype colon = line.indexOf(':');
+            response.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        }
+    }
+
     QTcpSocket socket_;
     QByteArray received_;
 };
@@ -114,6 +135,7 @@ struct DeadlineCase {
 TEST_P(Connections, ASilentOrTricklingConnectionIsClosedAtItsDeadline) {
     const DeadlineCase cases[] = {
         {"idle before any request", &ServerSettings::idleTimeout, {}, 0},
+        {"silent from its opening", &ServerSettings::headerTimeout, {}, 0},
         {"idle after a kept-open reply", &ServerSettings::idleTimeout, request("/"), 1},
         {"header never finished", &ServerSettings::headerTimeout, "GET / HTTP/1.1\r\nHost: sc", 0},
         {"body never finished", &ServerSettings::bodyTimeout,
@@ -231,6 +253,88 @@ TEST_P(Connections, ConnectionsOverTheCapAreTurnedAwayWhileTheOthersAreServed) {
     }
 }
 
+TEST_P(Connections, OneAddressCannotTakeEveryPlaceUnlessItIsTheTrustedProxy) {
+    const QHostAddress crowd(QStringLiteral("127.0.0.2"));
+    const QHostAddress other(QStringLiteral("127.0.0.3"));
+    ServerSettings settings = quick();
+    settings.maximumConnections = 6;
+    settings.maximumConnectionsPerAddress = 3;
+    startServer(settings);
+
+    // One address opens as many connections as the server takes in all and
+    // says nothing on them: it gets its share, and no more.
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < settings.maximumConnections; ++i)
+        silent.push_back(std::make_unique<RawConnection>(server_->port(), crowd));
+    for (int i = settings.maximumConnectionsPerAddress; i < settings.maximumConnections; ++i) {
+        RawConnection &refused = *silent[std::size_t(i)];
+        EXPECT_TRUE(refused.readUntilClosed()) << i;
+        ASSERT_EQ(refused.responses().size(), 1) << i;
+        EXPECT_EQ(refused.responses().first().status, 503) << i;
+        EXPECT_EQ(refused.responses().first().body, "sve u redu###greska") << i;
+    }
+    EXPECT_EQ(log_.filter(QStringLiteral("127.0.0.2 - - 503 refused: 3 connections open from this address")).size(), 3);
+
+    // Another address is served meanwhile, on as many connections as its own share.
+    std::vector<std::unique_ptr<RawConnection>> served;
+    for (int i = 0; i < settings.maximumConnectionsPerAddress; ++i) {
+        served.push_back(std::make_unique<RawConnection>(server_->port(), other));
+        served.back()->send(request("/favicon.svg"));
+        served.back()->readResponses(1);
+        ASSERT_EQ(served.back()->responses().size(), 1) << i;
+        EXPECT_EQ(served.back()->responses().first().status, 200) << i;
+    }
+    silent.clear();
+    served.clear();
+
+    // Behind a reverse proxy every client comes from its address: it has the
+    // whole server.
+    settings.trustedProxy = crowd;
+    startServer(settings);
+    std::vector<std::unique_ptr<RawConnection>> proxied;
+    for (int i = 0; i < settings.maximumConnections; ++i) {
+        proxied.push_back(std::make_unique<RawConnection>(server_->port(), crowd));
+        proxied.back()->send(request("/favicon.svg"));
+        proxied.back()->readResponses(1);
+        ASSERT_EQ(proxied.back()->responses().size(), 1) << i;
+        EXPECT_EQ(proxied.back()->responses().first().status, 200) << i;
+    }
+}
+
+TEST_P(Connections, HeadIsAnsweredAsGetWithoutTheBody) {
+    startServer(quick());
+    for (const QByteArray target : {"/", "/zandrel/highscores.asp", "/mirbek/highscores.asp", "/title-eng.svg",
+                                    "/nowhere", "/getscore.asp?v=1"}) {
+        RawConnection got(server_->port());
+        got.send(request(target, "Connection: close\r\n"));
+        EXPECT_TRUE(got.readUntilClosed()) << target.constData();
+        ASSERT_EQ(got.responses().size(), 1) << target.constData();
+        const HttpConnection::Response full = got.responses().first();
+
+        RawConnection headed(server_->port());
+        headed.send("HEAD " + target + " HTTP/1.1\r\nHost: scores\r\nConnection: close\r\n\r\n");
+        EXPECT_TRUE(headed.readUntilClosed()) << target.constData();
+        // The header, and nothing after it.
+        EXPECT_EQ(headed.received().indexOf("\r\n\r\n") + 4, headed.received().size()) << target.constData();
+        const HttpConnection::Response head = headed.head();
+        ASSERT_TRUE(head.ok) << target.constData();
+        EXPECT_EQ(head.status, full.status) << target.constData();
+        EXPECT_EQ(head.headers.value("content-length"), QByteArray::number(full.body.size())) << target.constData();
+        for (const QByteArray header : {"content-type", "cache-control", "content-security-policy"})
+            EXPECT_EQ(head.headers.value(header), full.headers.value(header))
+                << target.constData() << " " << header.constData();
+    }
+    EXPECT_EQ(log_.filter(QStringLiteral(" HEAD / 200 ")).size(), 1);
+
+    // On a kept-open connection the next reply follows the header at once.
+    RawConnection kept(server_->port());
+    kept.send("HEAD / HTTP/1.1\r\nHost: scores\r\n\r\n" + request("/favicon.svg", "Connection: close\r\n"));
+    EXPECT_TRUE(kept.readUntilClosed());
+    const QByteArray afterHead = kept.received().mid(kept.received().indexOf("\r\n\r\n") + 4);
+    EXPECT_TRUE(afterHead.startsWith("HTTP/1.1 200 OK\r\n")) << afterHead.left(200).toStdString();
+    EXPECT_TRUE(afterHead.contains("image/svg+xml"));
+}
+
 struct FramingCase {
     const char *label;
     QByteArray request;
@@ -249,7 +353,6 @@ TEST_P(Connections, AmbiguousFramingAndOtherMethodsAreRefused) {
         {"length and chunks", "GET / HTTP/1.1\r\nHost: s\r\nTransfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\n",
          400},
         {"no HTTP at all", "HELLO THERE\r\n\r\n", 400},
-        {"HEAD", "HEAD / HTTP/1.1\r\nHost: s\r\nConnection: close\r\n\r\n", 405},
         {"OPTIONS", "OPTIONS * HTTP/1.1\r\nHost: s\r\nConnection: close\r\n\r\n", 405},
         {"POST", "POST / HTTP/1.1\r\nHost: s\r\nContent-Length: 2\r\nConnection: close\r\n\r\nab", 405},
     };
@@ -261,7 +364,7 @@ TEST_P(Connections, AmbiguousFramingAndOtherMethodsAreRefused) {
         const HttpConnection::Response response = connection.responses().first();
         EXPECT_EQ(response.status, c.status) << c.label;
         if (c.status == 405)
-            EXPECT_EQ(response.headers.value("allow"), "GET") << c.label;
+            EXPECT_EQ(response.headers.value("allow"), "GET, HEAD") << c.label;
         else
             EXPECT_EQ(response.headers.value("connection"), "close") << c.label;
     }

@@ -3,6 +3,7 @@
 
 // The pure pieces: reading a submission, the replies, the addresses and the limit.
 #include "client_address.h"
+#include "connection_counts.h"
 #include "database_address.h"
 #include "rate_limiter.h"
 #include "reply_text.h"
@@ -130,17 +131,43 @@ TEST(ClientAddressOf, ForwardedForOnlyFromTheTrustedProxy) {
               QStringLiteral("192.0.2.4"));
 }
 
+TEST(ConnectionCountsOf, EachAddressHasItsShareAndTheTrustedProxyNone) {
+    using boost::asio::ip::make_address;
+    const auto client = make_address("198.51.100.1");
+    const auto proxy = make_address("192.0.2.9");
+    const auto counts = std::make_shared<ConnectionCounts>(ConnectionCounts::Caps{4, 2, proxy});
+    QString refusal;
+    std::shared_ptr<void> first = counts->admit(client, &refusal);
+    ASSERT_TRUE(first);
+    // The same client on a dual-stack socket.
+    const std::shared_ptr<void> second = counts->admit(make_address("::ffff:198.51.100.1"), &refusal);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(counts->admit(client, &refusal));
+    EXPECT_EQ(refusal, QStringLiteral("2 connections open from this address"));
+    // A closed connection gives its place back.
+    first.reset();
+    const std::shared_ptr<void> third = counts->admit(client, &refusal);
+    EXPECT_TRUE(third);
+    const std::shared_ptr<void> proxied[] = {counts->admit(proxy, &refusal), counts->admit(proxy, &refusal)};
+    EXPECT_TRUE(proxied[0] && proxied[1]);
+    EXPECT_FALSE(counts->admit(make_address("2001:db8::1"), &refusal));
+    EXPECT_EQ(refusal, QStringLiteral("4 connections open"));
+}
+
 TEST(CommandLine, OptionsAndTheirMistakes) {
-    const ServerOptions ok = parseServerOptions({"zandrel-scores", "--listen", "[::1]:0", "--database", "sqlite:x.db",
-                                                 "--limit", "0", "--notice-srp", "Zdravo", "--max-connections", "40",
-                                                 "--idle-timeout", "5", "--network-threads", "3"});
+    const ServerOptions ok =
+        parseServerOptions({"zandrel-scores", "--listen", "[::1]:0", "--database", "sqlite:x.db", "--limit", "0",
+                            "--notice-srp", "Zdravo", "--max-connections", "40", "--max-connections-per-address", "7",
+                            "--idle-timeout", "5", "--header-timeout", "3", "--network-threads", "3"});
     ASSERT_EQ(ok.action, ServerOptions::Action::Run) << ok.message.toStdString();
     EXPECT_EQ(ok.settings.address, QHostAddress(QStringLiteral("::1")));
     EXPECT_EQ(ok.settings.port, 0);
     EXPECT_EQ(ok.settings.submissionsPerMinute, 0);
     EXPECT_EQ(ok.settings.notices.serbian, QStringLiteral("Zdravo"));
     EXPECT_EQ(ok.settings.maximumConnections, 40);
+    EXPECT_EQ(ok.settings.maximumConnectionsPerAddress, 7);
     EXPECT_EQ(ok.settings.idleTimeout, std::chrono::seconds(5));
+    EXPECT_EQ(ok.settings.headerTimeout, std::chrono::seconds(3));
     EXPECT_EQ(ok.settings.networkThreads, 3);
 
     const ServerOptions defaults = parseServerOptions({"zandrel-scores"});
@@ -148,17 +175,21 @@ TEST(CommandLine, OptionsAndTheirMistakes) {
     EXPECT_EQ(defaults.settings.port, 8080);
     EXPECT_EQ(defaults.settings.submissionsPerMinute, 10);
     EXPECT_EQ(defaults.settings.maximumConnections, 512);
+    EXPECT_EQ(defaults.settings.maximumConnectionsPerAddress, 32);
     EXPECT_EQ(defaults.settings.idleTimeout, std::chrono::seconds(30));
+    EXPECT_EQ(defaults.settings.headerTimeout, std::chrono::seconds(10));
     EXPECT_EQ(defaults.settings.networkThreads, 2);
     EXPECT_EQ(defaults.database.path, QStringLiteral("scores.db"));
 
-    for (const QStringList &bad : {QStringList{"z", "--listen", "8080"}, QStringList{"z", "--listen", "host:80"},
-                                   QStringList{"z", "--limit", "-1"}, QStringList{"z", "--limit", "ten"},
-                                   QStringList{"z", "--max-request-bytes", "10"}, QStringList{"z", "--database", "x"},
-                                   QStringList{"z", "--notice-eng", "a###OK1"}, QStringList{"z", "--bogus"},
-                                   QStringList{"z", "--trusted-proxy", "proxy.local"}, QStringList{"z", "stray"},
-                                   QStringList{"z", "--max-connections", "0"}, QStringList{"z", "--idle-timeout", "0"},
-                                   QStringList{"z", "--network-threads", "many"}}) {
+    for (const QStringList &bad :
+         {QStringList{"z", "--listen", "8080"}, QStringList{"z", "--listen", "host:80"},
+          QStringList{"z", "--limit", "-1"}, QStringList{"z", "--limit", "ten"},
+          QStringList{"z", "--max-request-bytes", "10"}, QStringList{"z", "--database", "x"},
+          QStringList{"z", "--notice-eng", "a###OK1"}, QStringList{"z", "--bogus"},
+          QStringList{"z", "--trusted-proxy", "proxy.local"}, QStringList{"z", "stray"},
+          QStringList{"z", "--max-connections", "0"}, QStringList{"z", "--idle-timeout", "0"},
+          QStringList{"z", "--max-connections-per-address", "0"}, QStringList{"z", "--header-timeout", "0"},
+          QStringList{"z", "--network-threads", "many"}}) {
         const ServerOptions options = parseServerOptions(bad);
         EXPECT_EQ(options.action, ServerOptions::Action::Fail) << bad.join(' ').toStdString();
         EXPECT_FALSE(options.message.isEmpty());

@@ -5,6 +5,8 @@
 // another program or restarted.
 #include "backend_fixture.h"
 
+#include <future>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -47,6 +49,25 @@ TEST_P(SlowDatabase, TheFirstSubmissionAfterARestartOfPostgreSQLIsTaken) {
     ASSERT_TRUE(postgres->resume(&problem)) << problem.toStdString();
     EXPECT_EQ(submit(QStringLiteral("after"), 30, 2), "sve u redu###OK1");
     EXPECT_TRUE(get("/zandrel/highscores.asp").body.contains(">after<"));
+}
+
+TEST_P(SlowDatabase, ASubmissionRightAfterPostgreSQLIsBackIsTakenThoughManyFailedMeanwhile) {
+    if (GetParam() == Backend::SQLite)
+        GTEST_SKIP() << "an SQLite file has no server to restart";
+    ASSERT_EQ(submit(QStringLiteral("before"), 20, 1), "sve u redu###OK1");
+    QString problem;
+    ThrowawayPostgres *postgres = sharedPostgres(&problem);
+    ASSERT_TRUE(postgres->stop(&problem)) << problem.toStdString();
+    EXPECT_EQ(submit(QStringLiteral("while away"), 10, 2), "sve u redu###greska");
+
+    // Players go on submitting while PostgreSQL starts again: the server
+    // finds it gone up to the last moment.
+    std::future<bool> resumed = std::async(std::launch::async, [postgres] { return postgres->resume(); });
+    for (int game = 3; resumed.wait_for(0s) != std::future_status::ready; ++game)
+        submit(QStringLiteral("while starting"), 10, game);
+    ASSERT_TRUE(resumed.get());
+
+    EXPECT_EQ(submit(QStringLiteral("after"), 30, 1), "sve u redu###OK1");
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, SlowDatabase, ::testing::Values(Backend::SQLite), backendName);

@@ -36,7 +36,6 @@ protected:
         QString problem;
         StorePool::Options options;
         options.store.address = *parseDatabaseAddress(databaseAddress_, &problem);
-        options.store.reopenDelay = 0ms;
         options.pageCacheAge = 1h;
         return options;
     }

@@ -103,6 +103,41 @@ TEST_P(Submissions, InvalidInputIsAnErrorAndStoresNothing) {
     EXPECT_EQ(submitQuery("v=1&n=a&s=1&g=1&l=eng"), "sve u redu###OK1");
 }
 
+struct RawByteCase {
+    const char *label;
+    QByteArray rawName;
+    QByteArray encodedName;
+    QByteArray reply; // to the raw form; the encoded one is answered alike
+};
+
+TEST_P(Submissions, RawBytesInTheTargetAreReadAsTheirPercentEncoding) {
+    const RawByteCase cases[] = {
+        {"a byte that is no UTF-8",
+         "a\xFF"
+         "b",
+         "a%FFb", "sve u redu###greska"},
+        {"a broken sequence",
+         "\xC8"
+         "a\x9A"
+         "e",
+         "%C8a%9Ae", "sve u redu###greska"},
+        {"half a letter", "\xC5", "%C5", "sve u redu###greska"},
+        {"letters of two bytes",
+         "\xC4\x90or\xC4\x91"
+         "e",
+         "%C4%90or%C4%91e", "sve u redu###OK1"},
+    };
+    for (const RawByteCase &c : cases) {
+        EXPECT_EQ(submitQuery("v=1&n=" + c.rawName + "&s=1&g=1&l=eng"), c.reply) << c.label;
+        const QByteArray again = c.reply.endsWith("OK1") ? "sve u redu###vec je na listi" : c.reply;
+        EXPECT_EQ(submitQuery("v=1&n=" + c.encodedName + "&s=1&g=1&l=eng"), again) << c.label;
+    }
+    const std::optional<QList<ListedScore>> best = stored()->best(100);
+    ASSERT_TRUE(best);
+    ASSERT_EQ(best->size(), 1);
+    EXPECT_EQ(best->first().name, QStringLiteral("Đorđe"));
+}
+
 TEST_P(Submissions, NamesAreKeptExactlyAsTyped) {
     const QString names[] = {
         QStringLiteral("A&B=C#D+E"),
