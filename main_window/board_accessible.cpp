@@ -4,14 +4,13 @@
 #include "main_window/board_accessible.h"
 
 #include "game/layout.h"
-#include "main_window/board_cursor.h"
 #include "main_window/board_view.h"
 #include "main_window/form1.h"
-#include "main_window/form1_canvas_view.h"
 
 #include <QWidget>
 
-#include <functional>
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -32,12 +31,17 @@ constexpr Bilingual kCell{"row %1, column %2: %3", "red %1, kolona %2: %3"}; // 
 constexpr Bilingual kQueue{"Next three", "Sledeca tri"};
 constexpr Bilingual kScore{"Score", "Rezultat"};
 constexpr Bilingual kBonus{"Bonus", "Bonus"};
-constexpr Bilingual kStock{"%1 stock", "Zaliha: %1"}; // the power's name
-constexpr Bilingual kStatistics{"Statistics %1", "Statistika %1"};
+constexpr Bilingual kStock{"%1 stock", "%1 u zalihi"}; // the power's name
+constexpr Bilingual kOnBoard{"On the board, %1", "Na tabli, %1"}; // a colour
 constexpr Bilingual kCountdown{"Clean time left", "Preostalo vreme ciscenja"};
 constexpr Bilingual kRedraw{"Re-draw the next three", "Ponovo izvuci sledeca tri"};
 } // namespace spoken
 // clang-format on
+
+// A label followed by what it shows: "Score: 1234".
+QString labelled(const QString &label, const QString &shown) {
+    return shown.isEmpty() ? label : label + QStringLiteral(": ") + shown;
+}
 
 QString chickenName(int16_t language, int16_t colour) {
     if (colour == code::Joker)
@@ -73,120 +77,78 @@ QString queueContent(const Form1 &form) {
     return names.join(QStringLiteral(", "));
 }
 
+// The countdown shows "09"; spoken, the seconds need no leading zero.
+QString secondsLeft(const QString &caption) {
+    bool number = false;
+    const int seconds = caption.toInt(&number);
+    return number ? QString::number(seconds) : caption;
+}
+
+constexpr QLatin1String kRedrawKey("F5");
+
 } // namespace
 
-// One thing painted on the board: its place, role, name and value, read
-// from the core whenever asked.
-class BoardItemAccessible : public QAccessibleInterface {
-public:
-    using Describe = std::function<QString(QAccessible::Text)>;
-    BoardItemAccessible(BoardAccessible *board, const BoardView &view, const Panel &panel, QAccessible::Role role,
-                        Describe describe)
-        : board_(board), view_(view), panel_(panel), role_(role), describe_(std::move(describe)) {}
-
-    bool isValid() const override { return true; }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return board_->window(); }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return board_; }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text t) const override { return describe_(t); }
-    void setText(QAccessible::Text, const QString &) override {}
-    QRect rect() const override { return view_.onScreen(panel_.screenGeometry()); }
-    QAccessible::Role role() const override { return role_; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = !panel_.visible;
-        state.focusable = role_ == QAccessible::Cell;
-        state.focused = board_->focusChild() == this;
-        return state;
-    }
-
-private:
-    BoardAccessible *board_;
-    const BoardView &view_;
-    const Panel &panel_;
-    QAccessible::Role role_;
-    Describe describe_;
-};
-
-BoardAccessible::BoardAccessible(QWidget *widget, const BoardView &view)
+BoardAccessible::BoardAccessible(QWidget *widget, BoardView &view)
     : QAccessibleWidget(widget, QAccessible::Client), view_(view), form_(view.form()) {
-    const auto add = [this](const Panel &panel, QAccessible::Role role, BoardItemAccessible::Describe what) {
-        items_.push_back(
-            QAccessible::registerAccessibleInterface(new BoardItemAccessible(this, view_, panel, role, what)));
-    };
-    const auto named = [this](auto name, auto value) {
-        return [this, name, value](QAccessible::Text t) {
-            if (t == QAccessible::Name)
-                return name(form_.language);
-            return t == QAccessible::Value ? value() : QString();
+    // One thing painted in one or more panels (the queue in three).
+    const auto add = [this](std::span<const Panel> panels, QAccessible::Role role, std::function<QString()> name,
+                            std::function<void()> press = {}, QString pressKey = {}) {
+        const auto rect = [this, panels] {
+            QRect area;
+            for (const Panel &panel : panels)
+                area |= panel.screenGeometry();
+            return view_.onScreen(area);
         };
+        const auto shown = [panels] {
+            return std::any_of(panels.begin(), panels.end(), [](const Panel &panel) { return panel.visible; });
+        };
+        items_.add(new PaintedAccessible(this, {.role = role,
+                                                .name = std::move(name),
+                                                .rect = rect,
+                                                .shown = shown,
+                                                .focusable = role == QAccessible::Cell,
+                                                .press = std::move(press),
+                                                .pressKey = std::move(pressKey)}));
     };
+    // A label of the board followed by what its panels show.
+    const auto label = [this, add](std::span<const Panel> panels, std::function<QString(int16_t)> name,
+                                   std::function<QString()> shown) {
+        add(panels, QAccessible::StaticText, [this, name, shown] { return labelled(name(form_.language), shown()); });
+    };
+    const auto one = [](const Panel &panel) { return std::span<const Panel>(&panel, 1); };
     const auto says = [](const Bilingual &text) { return [&text](int16_t language) { return text.in(language); }; };
     const auto caption = [](const Panel &panel) { return [&panel] { return panel.caption; }; };
 
     for (int cell = 0; cell < kCells; ++cell) {
-        add(form_.Polje[cell], QAccessible::Cell, [this, cell](QAccessible::Text t) {
-            if (t == QAccessible::Value)
-                return cellContent(form_, cell);
-            if (t != QAccessible::Name)
-                return QString();
+        add(one(form_.Polje[cell]), QAccessible::Cell, [this, cell] {
             return spoken::kCell.in(form_.language)
                 .arg(cell / kColumns + 1)
                 .arg(cell % kColumns + 1)
                 .arg(cellContent(form_, cell));
         });
     }
-    add(form_.NextP[0], QAccessible::StaticText, named(says(spoken::kQueue), [this] { return queueContent(form_); }));
-    add(form_.labScore, QAccessible::StaticText, named(says(spoken::kScore), caption(form_.labScore)));
-    add(form_.labPlus, QAccessible::StaticText, named(says(spoken::kBonus), caption(form_.labPlus)));
+    label(form_.NextP, says(spoken::kQueue), [this] { return queueContent(form_); });
+    label(one(form_.labScore), says(spoken::kScore), caption(form_.labScore));
+    label(one(form_.labPlus), says(spoken::kBonus), caption(form_.labPlus));
     for (int i = 0; i < power::Kinds; ++i) {
-        add(form_.Alat[i], QAccessible::StaticText,
-            named([i](int16_t language) { return spoken::kStock.in(language).arg(spoken::kPowers[i].in(language)); },
-                  caption(form_.Alat[i])));
+        label(
+            one(form_.Alat[i]),
+            [i](int16_t language) { return spoken::kStock.in(language).arg(spoken::kPowers[i].in(language)); },
+            caption(form_.Alat[i]));
     }
-    for (int i = 0; i < static_cast<int>(form_.labStat.size()); ++i) {
-        add(form_.labStat[i], QAccessible::StaticText,
-            named([i](int16_t language) { return spoken::kStatistics.in(language).arg(i + 1); },
-                  caption(form_.labStat[i])));
+    for (int colour = 0; colour < static_cast<int>(form_.labStat.size()); ++colour) {
+        label(
+            one(form_.labStat[colour]),
+            [colour](int16_t language) {
+                return spoken::kOnBoard.in(language).arg(spoken::kColours[colour].in(language));
+            },
+            caption(form_.labStat[colour]));
     }
-    add(form_.labCTime, QAccessible::StaticText, named(says(spoken::kCountdown), caption(form_.labCTime)));
-    add(form_.cmdRnd, QAccessible::Button,
-        named([](int16_t language) { return spoken::kRedraw.in(language) + QStringLiteral(" (F5)"); },
-              [] { return QString(); }));
-}
-
-BoardAccessible::~BoardAccessible() {
-    for (QAccessible::Id id : items_)
-        QAccessible::deleteAccessibleInterface(id);
-}
-
-int BoardAccessible::childCount() const { return static_cast<int>(items_.size()); }
-
-QAccessibleInterface *BoardAccessible::child(int index) const {
-    if (index < 0 || index >= childCount())
-        return nullptr;
-    return QAccessible::accessibleInterface(items_[index]);
-}
-
-int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const {
-    for (int i = 0; i < childCount(); ++i) {
-        if (QAccessible::accessibleInterface(items_[i]) == child)
-            return i;
-    }
-    return -1;
-}
-
-QAccessibleInterface *BoardAccessible::childAt(int x, int y) const {
-    for (int i = 0; i < childCount(); ++i) {
-        QAccessibleInterface *item = child(i);
-        if (!item->state().invisible && item->rect().contains(x, y))
-            return item;
-    }
-    return nullptr;
+    label(one(form_.labCTime), says(spoken::kCountdown), [this] { return secondsLeft(form_.labCTime.caption); });
+    add(
+        one(form_.cmdRnd), QAccessible::Button,
+        [this] { return spoken::kRedraw.in(form_.language) + QStringLiteral(" (") + kRedrawKey + QLatin1Char(')'); },
+        [this] { view_.clickRedraw(); }, kRedrawKey);
 }
 
 QAccessibleInterface *BoardAccessible::focusChild() const {
@@ -200,7 +162,7 @@ void BoardAccessible::install() {
         return;
     QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
         auto *widget = qobject_cast<QWidget *>(object);
-        if (const auto *view = dynamic_cast<const BoardView *>(widget))
+        if (auto *view = dynamic_cast<BoardView *>(widget))
             return new BoardAccessible(widget, *view);
         return nullptr;
     });
@@ -212,4 +174,11 @@ void BoardAccessible::announceCell(QWidget *widget, int cell) {
     QAccessibleEvent event(widget, QAccessible::Focus);
     event.setChild(cell);
     QAccessible::updateAccessibility(&event);
+}
+
+void BoardAccessible::announceChanges(QWidget *widget) {
+    if (!QAccessible::isActive())
+        return;
+    if (auto *board = dynamic_cast<BoardAccessible *>(QAccessible::queryAccessibleInterface(widget)))
+        board->items_.announceRenames();
 }

@@ -9,8 +9,8 @@ class Form1;
 
 // What the board's accessible interface needs of the widget that paints the
 // board: the game it shows, where an area of the board lies on the screen and
-// the cell under the keyboard's cursor. The widget answers; the accessible
-// interface never reaches into it.
+// the cell under the keyboard's cursor; and the click on the re-draw button.
+// The widget answers; the accessible interface never reaches into it.
 class BoardView {
 public:
     virtual ~BoardView() = default;
@@ -20,4 +20,6 @@ public:
     virtual QRect onScreen(const QRect &boardArea) const = 0;
     // The cell the keyboard's cursor stands on; -1 while the cursor is hidden.
     virtual int cursorCell() const = 0;
+    // What a click on the re-draw button does; nothing while it is away.
+    virtual void clickRedraw() = 0;
 };

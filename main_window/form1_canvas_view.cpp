@@ -94,6 +94,7 @@ void Form1Canvas::refresh() {
             bonusPop_.start();
         }
     }
+    BoardAccessible::announceChanges(this);
 }
 
 void Form1Canvas::paintEvent(QPaintEvent *event) {
@@ -212,6 +213,12 @@ void Form1Canvas::mouseReleaseEvent(QMouseEvent *event) {
     if (redrawPressed_ && event->button() == Qt::LeftButton && onRedrawButton(scale_.toBoard(event->position())))
         form_.cmdRnd_Click();
     redrawPressed_ = false;
+    refresh();
+}
+
+void Form1Canvas::clickRedraw() {
+    if (form_.cmdRnd.visible)
+        form_.cmdRnd_Click();
     refresh();
 }
 

@@ -35,6 +35,7 @@ public:
     const Form1 &form() const override { return form_; }
     QRect onScreen(const QRect &boardArea) const override;
     int cursorCell() const override;
+    void clickRedraw() override;
     const BoardCursor &cursor() const { return *cursor_; }
     const SelectionMark &selectionMark() const { return mark_; }
 

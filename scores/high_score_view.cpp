@@ -4,6 +4,8 @@
 #include "scores/high_score_view.h"
 
 #include "platform/dialog_flags.h"
+#include "scores/high_score_accessible.h"
+#include "scores/high_score_texts.h"
 #include "scores/high_score_window.h"
 
 #include <QKeyEvent>
@@ -51,6 +53,7 @@ HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
     : QDialog(owner, kFixedDialogFlags), core_(core), painter_(*this, clock, rowsOf(core)), text1_(new QLineEdit(this)),
       text2_(new QPlainTextEdit(this)), send_(plainButton(this)), close_(plainButton(this)),
       command1_(plainButton(this)) {
+    HighScoreAccessible::install();
     setFixedSize(core_.clientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -75,6 +78,9 @@ HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
 
     command1_->setText(QStringLiteral("Command1"));
     command1_->setGeometry(-200, -200, 80, 26);
+    // Taken by the game alone: Tab passes it by, as it shows nowhere.
+    command1_->setFocusPolicy(Qt::ClickFocus);
+    text1_->setAccessibleName(high_score_texts::kNameBox.in(core_.language()));
 
     connect(send_, &QPushButton::clicked, this, [this] {
         core_.cmdSend_Click();
@@ -133,6 +139,7 @@ void HighScoreView::refresh() {
         send_->setStyleSheet(QString());
     }
     applyFocus();
+    HighScoreAccessible::announceChanges(this);
 }
 
 void HighScoreView::applyFocus() {

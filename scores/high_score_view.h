@@ -30,6 +30,9 @@ public:
     QPlainTextEdit *replyBox() const { return text2_; }
     QPushButton *sendButton() const { return send_; }
     QPushButton *closeButton() const { return close_; }
+    // Outside the visible area, it takes the focus from the name box on Send.
+    QPushButton *focusTaker() const { return command1_; }
+    const frmHighScore &core() const { return core_; }
 
     // Every way of closing ends here: the core writes the name back once.
     void done(int result) override;

@@ -52,6 +52,8 @@ std::vector<const Panel *> frmHighScore::panels() const {
     return all;
 }
 
+int16_t frmHighScore::language() const { return game_.language; }
+
 void frmHighScore::Form_Load() {
     caption = high_score_texts::kCaption.in(game_.language);
     cmdClose.caption = high_score_texts::kClose.in(game_.language);

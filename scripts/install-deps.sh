@@ -13,6 +13,9 @@ packages=(
     libqt6svg6 libqt6multimedia6
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
+    # A screen reader's view of the real window: the accessibility bus and
+    # its Python client.
+    at-spi2-core python3-pyatspi dbus
     desktop-file-utils appstream dpkg-dev file
     # The score server and its tests against both databases.
     libboost1.81-dev

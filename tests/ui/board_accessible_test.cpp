@@ -58,38 +58,23 @@ TEST_F(BoardAccessibleTest, ACellTellsItsPlaceAndWhatStandsThere) {
     EXPECT_EQ(board->child(24)->text(QAccessible::Name), "red 3, kolona 5: crveno pile, izabrano");
 }
 
-TEST_F(BoardAccessibleTest, TheScoreTheQueueAndTheCountersHaveNamesAndValues) {
-    form->Score = 1234;
-    form->labScore.caption = QStringLiteral("1234");
-    QAccessibleInterface *score = childNamed(QStringLiteral("Score"));
-    ASSERT_NE(score, nullptr);
-    EXPECT_EQ(score->text(QAccessible::Value), "1234");
-
-    form->superStock = {2, 0, 1, 0};
-    form->Alat[0].caption = QStringLiteral("2");
-    QAccessibleInterface *pilots = childNamed(QStringLiteral("Pilot stock"));
-    ASSERT_NE(pilots, nullptr);
-    EXPECT_EQ(pilots->text(QAccessible::Value), "2");
-
-    QAccessibleInterface *queue = childNamed(QStringLiteral("Next three"));
-    ASSERT_NE(queue, nullptr);
-    form->nextColours = {0, 1, code::Joker, 0};
-    for (Panel &next : form->NextP)
-        next.visible = true;
-    EXPECT_EQ(queue->text(QAccessible::Value), "red chicken, blue chicken, joker");
-
-    QAccessibleInterface *redraw = childNamed(QStringLiteral("Re-draw"));
-    ASSERT_NE(redraw, nullptr);
-    EXPECT_EQ(redraw->role(), QAccessible::Button);
-}
-
-TEST_F(BoardAccessibleTest, EverythingIsNamedInTheLanguageShown) {
+// A screen reader speaks a label's name and nothing else: the name carries
+// what the label shows.
+TEST_F(BoardAccessibleTest, EverythingIsNamedWithWhatItShowsInTheLanguageShown) {
     // Row 2 holds the nine colours and a joker; cell 50 a stone.
     for (int16_t colour = 0; colour < code::Colours; ++colour)
         put({10 + colour}, colour);
     put({19}, code::Joker);
     form->stones.fill(50);
     form->board[50] = code::Stone;
+    form->CalcOnBoard();
+    form->Score = 12345;
+    form->showScore();
+    form->superStock = {2, 0, 5, 0};
+    form->showStock();
+    form->nextColours = {0, 1, code::Joker, 0};
+    form->showBonus(QStringLiteral("2 x 20"));
+    form->labCTime.caption = QStringLiteral("09");
     struct Case {
         int16_t language;
         std::vector<QString> contents; // cells 10 to 19, then 50 and 0
@@ -99,27 +84,49 @@ TEST_F(BoardAccessibleTest, EverythingIsNamedInTheLanguageShown) {
         {lang::English,
          {"red chicken", "blue chicken", "green chicken", "yellow chicken", "purple chicken", "orange chicken",
           "turquoise chicken", "pink chicken", "white chicken", "joker", "stone", "empty"},
-         {"Next three", "Score", "Bonus", "Pilot stock", "Ghost stock", "Boxer stock", "Statistics 1", "Statistics 2",
-          "Statistics 3", "Statistics 4", "Statistics 5", "Statistics 6", "Statistics 7", "Statistics 8",
-          "Statistics 9", "Clean time left", "Re-draw the next three (F5)"}},
+         {"Next three: red chicken, blue chicken, joker", "Score: 12345", "Bonus: 2 x 20", "Pilot stock: 2",
+          "Ghost stock: 0", "Boxer stock: 5", "On the board, red: 1", "On the board, blue: 1", "On the board, green: 1",
+          "On the board, yellow: 1", "On the board, purple: 1", "On the board, orange: 1", "On the board, turquoise: 1",
+          "On the board, pink: 1", "On the board, white: 1", "Clean time left: 9", "Re-draw the next three (F5)"}},
         {lang::Serbian,
          {"crveno pile", "plavo pile", "zeleno pile", "zuto pile", "ljubicasto pile", "narandzasto pile",
           "tirkizno pile", "roze pile", "belo pile", "dzoker", "kamen", "prazno"},
-         {"Sledeca tri", "Rezultat", "Bonus", "Zaliha: Pilot", "Zaliha: Duh", "Zaliha: Bokser", "Statistika 1",
-          "Statistika 2", "Statistika 3", "Statistika 4", "Statistika 5", "Statistika 6", "Statistika 7",
-          "Statistika 8", "Statistika 9", "Preostalo vreme ciscenja", "Ponovo izvuci sledeca tri (F5)"}},
+         {"Sledeca tri: crveno pile, plavo pile, dzoker", "Rezultat: 12345", "Bonus: 2 x 20", "Pilot u zalihi: 2",
+          "Duh u zalihi: 0", "Bokser u zalihi: 5", "Na tabli, crveno: 1", "Na tabli, plavo: 1", "Na tabli, zeleno: 1",
+          "Na tabli, zuto: 1", "Na tabli, ljubicasto: 1", "Na tabli, narandzasto: 1", "Na tabli, tirkizno: 1",
+          "Na tabli, roze: 1", "Na tabli, belo: 1", "Preostalo vreme ciscenja: 9", "Ponovo izvuci sledeca tri (F5)"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
         form->language = c.language;
         std::vector<QString> contents;
         for (int cell : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 50, 0})
-            contents.push_back(board->child(cell)->text(QAccessible::Value));
+            contents.push_back(board->child(cell)->text(QAccessible::Name).section(QStringLiteral(": "), 1));
         EXPECT_EQ(contents, c.contents);
         std::vector<QString> counters;
         for (int i = kCells; i < board->childCount(); ++i)
             counters.push_back(board->child(i)->text(QAccessible::Name));
         EXPECT_EQ(counters, c.counters);
+    }
+}
+
+TEST_F(BoardAccessibleTest, ALabelShowingNothingIsCalledByItsNameAlone) {
+    form->labPlus.caption.clear();
+    form->nextColours = {0, 1, 2, 0};
+    for (Panel &next : form->NextP)
+        next.visible = false;
+    EXPECT_EQ(childNamed(QStringLiteral("Bonus"))->text(QAccessible::Name), "Bonus");
+    EXPECT_EQ(childNamed(QStringLiteral("Next three"))->text(QAccessible::Name), "Next three");
+    form->NextP[0].visible = true;
+    EXPECT_EQ(childNamed(QStringLiteral("Next three"))->text(QAccessible::Name), "Next three: red chicken");
+}
+
+TEST_F(BoardAccessibleTest, TheQueueIsFoundOverEachOfItsThreeChickens) {
+    QAccessibleInterface *queue = childNamed(QStringLiteral("Next three"));
+    ASSERT_NE(queue, nullptr);
+    for (const Panel &next : form->NextP) {
+        const QRect shown = canvas().onScreen(next.screenGeometry());
+        EXPECT_EQ(board->childAt(shown.center().x(), shown.center().y()), queue);
     }
 }
 
@@ -130,6 +137,28 @@ TEST_F(BoardAccessibleTest, TheKeyboardsCursorIsTheFocusedCell) {
     ASSERT_NE(board->focusChild(), nullptr);
     EXPECT_EQ(board->indexOfChild(board->focusChild()), 1);
     EXPECT_TRUE(board->child(1)->state().focused);
+}
+
+TEST_F(BoardAccessibleTest, TheRedrawButtonIsPressedAsAClickPressesIt) {
+    QAccessibleInterface *redraw = childNamed(QStringLiteral("Re-draw"));
+    ASSERT_NE(redraw, nullptr);
+    EXPECT_EQ(redraw->role(), QAccessible::Button);
+    QAccessibleActionInterface *action = redraw->actionInterface();
+    ASSERT_NE(action, nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(action->actionNames(), QStringList{press});
+    EXPECT_EQ(action->keyBindingsForAction(press), QStringList{"F5"});
+
+    form->cmdRnd.visible = true; // as after a drop
+    action->doAction(press);
+    EXPECT_EQ(form->redrawUsed, kTrue);
+    // The button goes once the new queue has arrived; pressed while away, it does nothing.
+    ASSERT_TRUE(clock.runUntil([this] { return !form->cmdRnd.visible; }, 5000));
+    EXPECT_TRUE(redraw->state().invisible);
+    const auto queue = form->nextColours;
+    action->doAction(press);
+    EXPECT_EQ(form->nextColours, queue);
+    EXPECT_EQ(form->redrawUsed, 0);
 }
 
 } // namespace

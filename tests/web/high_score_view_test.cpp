@@ -7,6 +7,8 @@
 #include "support/caption_ink.h"
 #include "web_fixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,6 +117,74 @@ TEST_F(HighScoreViewTest, QAndWShowAndHideTheReplyOnlyInDevelopmentMode) {
     EXPECT_TRUE(view->replyBox()->isVisible()) << "the window sees the key before the box";
     QTest::keyClick(view.get(), Qt::Key_W);
     EXPECT_FALSE(view->replyBox()->isVisible());
+}
+
+// Tab goes round what the player can see. The button that only takes the
+// focus from the name box lies outside the window: Tab passes it by, Send
+// still hands it the focus.
+TEST_F(HighScoreViewTest, TabGoesRoundTheControlsInSightAndSendStillTakesTheFocusAway) {
+    pointAt(QStringLiteral("http://127.0.0.1:1"));
+    openForEntry();
+    std::vector<QWidget *> visited;
+    for (int i = 0; i < 4; ++i) {
+        visited.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited,
+              (std::vector<QWidget *>{view->nameBox(), view->sendButton(), view->closeButton(), view->nameBox()}));
+    QTest::mouseClick(view->sendButton(), Qt::LeftButton);
+    EXPECT_TRUE(view->focusTaker()->hasFocus());
+}
+
+// The accessible children of the window, by name.
+QStringList accessibleNames(QAccessibleInterface *parent) {
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i)
+        names << parent->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+TEST_F(HighScoreViewTest, AScreenReaderMeetsTheRanksAndTheNamedBoxButNotTheHiddenButton) {
+    struct Case {
+        int16_t language;
+        QString box;
+        QString table;
+        QStringList ranks;
+    };
+    const Case cases[] = {
+        {lang::English,
+         "Your name",
+         "High Scores",
+         {"Rank 1: 5000", "Rank 2: Milan, 4321", "Rank 3: 0", "Rank 4: 0", "Rank 5: 0", "Rank 6: 0", "Rank 7: 0",
+          "Rank 8: 0"}},
+        {lang::Serbian,
+         "Vase ime",
+         "Najbolji Rezultati",
+         {"Mesto 1: 5000", "Mesto 2: Milan, 4321", "Mesto 3: 0", "Mesto 4: 0", "Mesto 5: 0", "Mesto 6: 0", "Mesto 7: 0",
+          "Mesto 8: 0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        game.language = c.language;
+        game.hofName = {QStringLiteral("Milan")};
+        game.hofScore = {4321};
+        openForEntry();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(view.get());
+        ASSERT_NE(window, nullptr);
+        const QStringList names = accessibleNames(window);
+        EXPECT_FALSE(names.contains("Command1")) << names.join(" | ").toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(view->nameBox())->text(QAccessible::Name), c.box);
+        const qsizetype table = names.indexOf(c.table);
+        ASSERT_GE(table, 0) << names.join(" | ").toStdString();
+        QAccessibleInterface *list = window->child(static_cast<int>(table));
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(window->indexOfChild(list), table);
+        EXPECT_EQ(accessibleNames(list), c.ranks);
+        // Each rank lies over its row, where a screen reader's pointer finds it.
+        const QRect row(view->mapToGlobal(core->lblName[1].geometry.topLeft()), core->lblName[1].geometry.size());
+        EXPECT_EQ(list->childAt(row.center().x(), row.center().y()), list->child(1));
+        TearDown();
+    }
 }
 
 TEST_F(HighScoreViewTest, TheSerbianSendCaptionFitsItsButton) {
