@@ -118,7 +118,7 @@ TEST_F(HighScoreViewTest, QAndWShowAndHideTheReplyOnlyInDevelopmentMode) {
 }
 
 TEST_F(HighScoreViewTest, TheSerbianSendCaptionFitsItsButton) {
-    game.language = lang::Serbian;
+    useLanguage(lang::Serbian);
     openForEntry();
     const QPushButton *send = view->sendButton();
     EXPECT_EQ(send->text(), "Poslajite vas najbolji rezultat na web sajt Mirbeka");
@@ -180,6 +180,8 @@ TEST(InfoViewTest, ShowsTheMessageOnItsLines) {
     WebState state;
     state.replyOutcome = 5;
     state.replyPlace = 1;
+    QtTranslation translation;
+    translation.setLanguage(1);
     frmInfo info(1, state);
     info.Form_Load();
     InfoView view(info, nullptr);
