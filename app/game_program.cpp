@@ -15,7 +15,7 @@
 static_assert(QtWebClient::kDefaultTimeoutMs > (Publication::kGiveUpAfter + 1) * Publication::kTimeoutInterval);
 
 GameProgram::GameProgram(Host &host)
-    : services_{settings_, clock_, random_, sound_, host, web_, browser_, development_}, form_(services_),
+    : services_{settings_, clock_, random_, sound_, host, web_, browser_, development_, translation_}, form_(services_),
       commands_(form_), view_(form_, clock_) {
     form_.setHallOfFame(&hall_);
     clock_.setAfterTick([this] { view_.refresh(); });

@@ -11,6 +11,7 @@
 #include "platform/qt_clock.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_web_client.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
@@ -40,6 +41,7 @@ private:
     QtWebClient web_{clock_};
     DesktopBrowser browser_;
     BuildDevelopmentMode development_;
+    QtTranslation translation_;
     Services services_;
     Form1 form_;
     LocalHallOfFame hall_{form_.sharedHall(), services_};

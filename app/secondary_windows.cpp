@@ -23,7 +23,6 @@
 #include <QApplication>
 
 void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) {
-    host.setSerbian([&form] { return form.language == lang::Serbian; });
     host.registerWindow(Host::Window::Invaders,
                         [&form](QWidget *owner) { frmInvView::open(form, form.services(), owner); });
     host.registerWindow(Host::Window::Greeting, [&form](QWidget *owner) { frmGangView::open(form.services(), owner); });
@@ -36,7 +35,7 @@ void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) 
         view.exec();
     });
     host.registerWindow(Host::Window::Help, [&form](QWidget *owner) {
-        FrmHelp help(form.services(), form);
+        FrmHelp help(form.services());
         help.Form_Load();
         HelpWindowView view(help, form.services().clock, owner);
         view.exec();
@@ -56,7 +55,7 @@ void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) 
         view.exec();
     });
     host.registerWindow(Host::Window::ScoreListAddress, [&form](QWidget *owner) {
-        ScoreListAddress dialog(form.services().settings, form.language);
+        ScoreListAddress dialog(form.services().settings);
         // Over the high-score window that wants to send, when it is open.
         QWidget *modal = QApplication::activeModalWidget();
         ScoreListAddressView view(dialog, modal ? modal : owner);

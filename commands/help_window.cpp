@@ -6,7 +6,6 @@
 #include "assets/picture_catalog.h"
 #include "commands/help_texts.h"
 #include "game/cell_codes.h"
-#include "game/main_window.h"
 #include "platform/dialog_frame.h"
 
 namespace {
@@ -24,8 +23,8 @@ constexpr int16_t kSuperCodes[] = {code::Joker, power::Pilot, power::Ghost, powe
 
 } // namespace
 
-FrmHelp::FrmHelp(const Services &services, const MainWindow &main)
-    : Timer1(services.clock.createTimer(QStringLiteral("FrmHelp.Timer1"), kStartStep)), main_(main) {
+FrmHelp::FrmHelp(const Services &services)
+    : Timer1(services.clock.createTimer(QStringLiteral("FrmHelp.Timer1"), kStartStep)) {
     Timer1->setHandler([this] {
         Timer1_Timer();
         if (changed_)
@@ -75,12 +74,11 @@ void FrmHelp::layOut() {
 }
 
 void FrmHelp::setTexts() {
-    const int16_t language = main_.shownLanguage();
-    caption = help_texts::kCaption.in(language);
-    cmdClose.caption = help_texts::kClose.in(language);
+    caption = help_texts::caption();
+    cmdClose.caption = help_texts::closeButton();
     for (size_t i = 0; i < help_texts::kSuperNames.size(); ++i)
-        im[kColours + i].caption = help_texts::kSuperNames[i].in(language);
-    Text1.text = help_texts::kText.in(language);
+        im[kColours + i].caption = help_texts::superName(i);
+    Text1.text = help_texts::text();
 }
 
 void FrmHelp::Timer1_Timer() {

@@ -16,8 +16,6 @@
 #include <functional>
 #include <memory>
 
-class MainWindow;
-
 // A multi-line text box that the player reads but cannot change (so it needs
 // no limit on its length).
 struct HelpTextBox {
@@ -39,7 +37,7 @@ struct FrameShape {
 // their names beside it. The thirteen pictures start moving one after another.
 class FrmHelp {
 public:
-    FrmHelp(const Services &services, const MainWindow &main);
+    explicit FrmHelp(const Services &services);
     ~FrmHelp();
     FrmHelp(const FrmHelp &) = delete;
     FrmHelp &operator=(const FrmHelp &) = delete;
@@ -69,6 +67,5 @@ private:
     void layOut();
     void setTexts();
 
-    const MainWindow &main_;
     std::function<void()> changed_;
 };

@@ -11,14 +11,16 @@
 MainCommands::MainCommands(Form1 &form) : form_(form) {}
 
 void MainCommands::SetLanguage(int16_t n) {
+    // The captions are read in the new language: its translation comes first.
+    form_.useLanguage(n);
     std::vector<ItemCaption> items;
     for (const window_texts::MenuCaption &row : window_texts::menuCaptions())
-        items.push_back({row.group, row.index, row.text.in(n)});
+        items.push_back({row.group, row.index, window_texts::caption(row)});
     for (int slot = 0; slot < kSlots; ++slot) {
-        items.push_back({MenuGroup::SaveGame, slot, window_texts::slotCaption(slot, n)});
-        items.push_back({MenuGroup::LoadGame, slot, window_texts::slotCaption(slot, n)});
+        items.push_back({MenuGroup::SaveGame, slot, window_texts::slotCaption(slot)});
+        items.push_back({MenuGroup::LoadGame, slot, window_texts::slotCaption(slot)});
     }
-    form_.setLanguage(n, window_texts::kWindowCaption.in(n), items);
+    form_.setLanguage(n, window_texts::windowCaption(), items);
 }
 
 // Developers switch the language with a click on the window's surface.

@@ -6,6 +6,7 @@
 #include "commands/main_commands.h"
 #include "main_window/form1.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -14,7 +15,14 @@ MainMenuView::MainMenuView(Form1 &form, MainCommands &commands, QMainWindow &win
     QMenuBar *bar = window.menuBar();
     for (int index = 0; index < top_menu::Count; ++index)
         addItem(bar, MenuGroup::Glavni, index);
+    window.installEventFilter(this);
     refresh();
+}
+
+bool MainMenuView::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+    return QObject::eventFilter(watched, event);
 }
 
 QAction *MainMenuView::addItem(QWidget *parent, MenuGroup group, int index) {

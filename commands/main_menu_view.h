@@ -30,6 +30,10 @@ public:
     // The action of an item, for tests that drive the bar.
     QAction *action(MenuGroup group, int index) const;
 
+protected:
+    // A switch of the language reaches the window: the captions follow.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void addItems(QMenu *menu, MenuGroup group);
     QAction *addItem(QWidget *parent, MenuGroup group, int index);

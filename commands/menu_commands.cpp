@@ -108,7 +108,7 @@ void MainCommands::mnuInternet_Click(int index) {
     if (!page || !web_site::askWhileUnset(settings, form_.services().host))
         return;
     if (index == internet_menu::HighscorePage)
-        browser.open(web_site::page(settings, window_texts::kHighscorePagePath.in(form_.language)));
+        browser.open(web_site::page(settings, window_texts::highscorePagePath(form_.language)));
     else if (index == internet_menu::HomePage)
         browser.open(web_site::base(settings));
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-bool confirmed(Form1 &form, const Bilingual &question) {
-    return form.services().host.messageBox(form.caption, question.in(form.language), Host::Buttons::YesNo,
-                                           Host::Icon::None) == Host::Answer::Yes;
+bool confirmed(Form1 &form, const QString &question) {
+    return form.services().host.messageBox(form.caption, question, Host::Buttons::YesNo, Host::Icon::None) ==
+           Host::Answer::Yes;
 }
 
 } // namespace
@@ -19,16 +19,16 @@ bool confirmed(Form1 &form, const Bilingual &question) {
 // The slot is written as one operation: a refused write leaves every key of
 // it as it was, so a slot is never half one game and half another.
 void MainCommands::SaveGame(const QString &xGame) {
-    if (!confirmed(form_, window_texts::kOverwriteQuestion))
+    if (!confirmed(form_, window_texts::overwriteQuestion()))
         return;
     if (!writeAll(form_.services().settings, xGame, saved_game::values(form_)))
-        form_.services().host.messageBox(form_.caption, window_texts::kNotSaved.in(form_.language), Host::Buttons::Ok,
+        form_.services().host.messageBox(form_.caption, window_texts::notSaved(), Host::Buttons::Ok,
                                          Host::Icon::Warning);
 }
 
 void MainCommands::LoadGame(const QString &xGame) {
     const SavedPosition saved = saved_game::read(form_.services().settings, xGame);
-    if (!confirmed(form_, window_texts::kCancelQuestion) || saved.saved == 0)
+    if (!confirmed(form_, window_texts::cancelQuestion()) || saved.saved == 0)
         return;
     form_.restoreSavedGame(saved);
 }

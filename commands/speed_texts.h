@@ -3,16 +3,17 @@
 
 #pragma once
 
-#include "platform/bilingual.h"
+#include <QCoreApplication>
+#include <QString>
 
-// The speed window's texts, English and Serbian side by side; the caption
-// opens with two blanks.
+// The speed window's texts, in the language shown; the caption opens with
+// two blanks.
 namespace speed_texts {
 
-inline constexpr Bilingual kCaption{"  Animation Speed", "  Brzina prikazivanja"};
-inline constexpr Bilingual kDanceLabel{"Dance time", "Vreme cupkanja"}; // Label1
-inline constexpr Bilingual kWalkLabel{"Walk speed", "Brzina kretanja"}; // Label2
-inline constexpr Bilingual kDefaults{"Default", "Standardno"};          // Def
-inline constexpr Bilingual kClose{"Close", "Zatvori"};                  // cmdClose
+inline QString caption() { return QCoreApplication::translate("SpeedWindow", "  Animation Speed"); }
+inline QString danceLabel() { return QCoreApplication::translate("SpeedWindow", "Dance time"); } // Label1
+inline QString walkLabel() { return QCoreApplication::translate("SpeedWindow", "Walk speed"); }  // Label2
+inline QString defaults() { return QCoreApplication::translate("SpeedWindow", "Default"); }      // Def
+inline QString closeButton() { return QCoreApplication::translate("SpeedWindow", "Close"); }     // cmdClose
 
 } // namespace speed_texts

@@ -47,7 +47,7 @@ frmSpeed::~frmSpeed() = default;
 
 void frmSpeed::Form_Load() {
     layOut();
-    setCaptions(main_.shownLanguage());
+    setCaptions();
 
     setScroll(main_.walkSpeed());
     setScroll1(main_.danceTime());
@@ -107,12 +107,12 @@ void frmSpeed::layOut() {
     clientSize = dialog_frame::clientOf(outer);
 }
 
-void frmSpeed::setCaptions(int16_t language) {
-    caption = speed_texts::kCaption.in(language);
-    Label1.caption = speed_texts::kDanceLabel.in(language);
-    Label2.caption = speed_texts::kWalkLabel.in(language);
-    Def.caption = speed_texts::kDefaults.in(language);
-    cmdClose.caption = speed_texts::kClose.in(language);
+void frmSpeed::setCaptions() {
+    caption = speed_texts::caption();
+    Label1.caption = speed_texts::danceLabel();
+    Label2.caption = speed_texts::walkLabel();
+    Def.caption = speed_texts::defaults();
+    cmdClose.caption = speed_texts::closeButton();
 }
 
 // Setting a bar to a new value raises its change event, as moving it does.

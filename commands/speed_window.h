@@ -83,7 +83,7 @@ public:
 
 private:
     void layOut();
-    void setCaptions(int16_t language);
+    void setCaptions();
     void setScroll(int value);
     void setScroll1(int value);
 

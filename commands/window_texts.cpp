@@ -3,52 +3,66 @@
 
 #include "commands/window_texts.h"
 
+#include "platform/language.h"
 #include "protocol/score_protocol.h"
+
+#include <QCoreApplication>
 
 namespace window_texts {
 
-// clang-format off
-const Bilingual kWindowCaption{" Zandrel Redid", " M i r b e k i"};
-
 namespace {
 
-constexpr MenuCaption kMenuCaptions[] = {
-    {MenuGroup::Glavni,   top_menu::Game,                    {"&Game",               "&Igra"}},
-    {MenuGroup::Glavni,   top_menu::Invaders,                {"&Invaders",           "&Zavadere"}},
-    {MenuGroup::Glavni,   top_menu::Options,                 {"&Options",            "&Podesavanje"}},
-    {MenuGroup::Glavni,   top_menu::Internet,                {"&Internet",           "&Internet"}},
-    {MenuGroup::Glavni,   top_menu::Help,                    {"&Help",               "&Uputstvo"}},
-    {MenuGroup::Game,     game_menu::New,                    {"&New",                "&Nova igra"}},
-    {MenuGroup::Game,     game_menu::Save,                   {"&Save",               "&Snimi igru"}},
-    {MenuGroup::Game,     game_menu::Load,                   {"&Load",               "&Ucitaj igru"}},
-    {MenuGroup::Game,     game_menu::HighScores,             {"&High scores",        "&Lista naboljih rezultata"}},
-    {MenuGroup::Game,     game_menu::Exit,                   {"E&xit",               "&Kraj"}},
-    {MenuGroup::Options,  option::AnimationSpeed,            {"&Animation Speed",    "&Brzina prikazivanja"}},
-    {MenuGroup::Options,  option::SoundEffects,              {"Sound &Fx",           "&Muzicki efekti"}},
-    {MenuGroup::Options,  option::Footprints,                {"&Footprints",         "&Prikazi tragove"}},
-    {MenuGroup::Options,  option::Show,                      {"&Show",               "&Demo tabla"}},
-    {MenuGroup::Options,  option::ScoreListAddress,          {"Score &list address...", "&Adresa liste rezultata..."}},
-    {MenuGroup::Internet, internet_menu::PublishHighscore,   {"&Publish Highscore",  "&Posalji Najboli Rezultat"}},
-    {MenuGroup::Internet, internet_menu::HighscorePage,      {"&Highscore Page",     "&Najbolji Rezultati na mrezi"}},
-    {MenuGroup::Internet, internet_menu::HomePage,           {"&Dombrelo Home Page", "&Dombrelo Home Page"}},
-    {MenuGroup::Help,     help_menu::Help,                   {"&Help",               "&Uputstvo"}},
-    {MenuGroup::Help,     help_menu::About,                  {"&About",              "&O programu"}},
-};
+// The translation's context of every text here.
+constexpr char kContext[] = "MainWindow";
 
-const Bilingual kSlot{"Game %1", "Igra %1"};
+// clang-format off
+constexpr MenuCaption kMenuCaptions[] = {
+    {MenuGroup::Glavni,   top_menu::Game,                  QT_TRANSLATE_NOOP("MainWindow", "&Game")},
+    {MenuGroup::Glavni,   top_menu::Invaders,              QT_TRANSLATE_NOOP("MainWindow", "&Invaders")},
+    {MenuGroup::Glavni,   top_menu::Options,               QT_TRANSLATE_NOOP("MainWindow", "&Options")},
+    {MenuGroup::Glavni,   top_menu::Internet,              QT_TRANSLATE_NOOP("MainWindow", "&Internet")},
+    {MenuGroup::Glavni,   top_menu::Help,                  QT_TRANSLATE_NOOP("MainWindow", "&Help")},
+    {MenuGroup::Game,     game_menu::New,                  QT_TRANSLATE_NOOP("MainWindow", "&New")},
+    {MenuGroup::Game,     game_menu::Save,                 QT_TRANSLATE_NOOP("MainWindow", "&Save")},
+    {MenuGroup::Game,     game_menu::Load,                 QT_TRANSLATE_NOOP("MainWindow", "&Load")},
+    {MenuGroup::Game,     game_menu::HighScores,           QT_TRANSLATE_NOOP("MainWindow", "&High scores")},
+    {MenuGroup::Game,     game_menu::Exit,                 QT_TRANSLATE_NOOP("MainWindow", "E&xit")},
+    {MenuGroup::Options,  option::AnimationSpeed,          QT_TRANSLATE_NOOP("MainWindow", "&Animation Speed")},
+    {MenuGroup::Options,  option::SoundEffects,            QT_TRANSLATE_NOOP("MainWindow", "Sound &Fx")},
+    {MenuGroup::Options,  option::Footprints,              QT_TRANSLATE_NOOP("MainWindow", "&Footprints")},
+    {MenuGroup::Options,  option::Show,                    QT_TRANSLATE_NOOP("MainWindow", "&Show")},
+    {MenuGroup::Options,  option::ScoreListAddress,        QT_TRANSLATE_NOOP("MainWindow", "Score &list address...")},
+    {MenuGroup::Internet, internet_menu::PublishHighscore, QT_TRANSLATE_NOOP("MainWindow", "&Publish Highscore")},
+    {MenuGroup::Internet, internet_menu::HighscorePage,    QT_TRANSLATE_NOOP("MainWindow", "&Highscore Page")},
+    {MenuGroup::Internet, internet_menu::HomePage,         QT_TRANSLATE_NOOP("MainWindow", "&Dombrelo Home Page")},
+    {MenuGroup::Help,     help_menu::Help,                 QT_TRANSLATE_NOOP("MainWindow", "&Help")},
+    {MenuGroup::Help,     help_menu::About,                QT_TRANSLATE_NOOP("MainWindow", "&About")},
+};
+// clang-format on
 
 } // namespace
 
-const Bilingual kOverwriteQuestion{"Saving current game will overwrite old saved game.\r\nDo you want to continue?",
-                                   "Snimanje tekuce igre ce prepisati ranije snimljenu igru.\r\nDa li zelite da nastavite?"};
-const Bilingual kCancelQuestion{"Do you want to cancel current game ?", "Da li zelite da prekinete tekucu igru ?"};
-const Bilingual kNotSaved{"Error: Game is not saved!", "Greska: Igra nije snimljena!"};
-
-const Bilingual kHighscorePagePath{ScoreProtocol::EnglishPagePath, ScoreProtocol::SerbianPagePath};
-// clang-format on
+QString windowCaption() { return QCoreApplication::translate("MainWindow", " Zandrel Redid"); }
 
 std::span<const MenuCaption> menuCaptions() { return kMenuCaptions; }
 
-QString slotCaption(int slot, int16_t language) { return kSlot.in(language).arg(slot + 1); }
+QString caption(const MenuCaption &row) { return QCoreApplication::translate(kContext, row.text); }
+
+QString slotCaption(int slot) { return QCoreApplication::translate("MainWindow", "Game %1").arg(slot + 1); }
+
+QString overwriteQuestion() {
+    return QCoreApplication::translate(
+        "MainWindow", "Saving current game will overwrite old saved game.\r\nDo you want to continue?");
+}
+
+QString cancelQuestion() { return QCoreApplication::translate("MainWindow", "Do you want to cancel current game ?"); }
+
+QString notSaved() { return QCoreApplication::translate("MainWindow", "Error: Game is not saved!"); }
+
+// A path, not a text: the site keeps one page per language.
+QString highscorePagePath(int16_t language) {
+    return QString::fromLatin1(language == lang::Serbian ? ScoreProtocol::SerbianPagePath
+                                                         : ScoreProtocol::EnglishPagePath);
+}
 
 } // namespace window_texts

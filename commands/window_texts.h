@@ -4,36 +4,37 @@
 #pragma once
 
 #include "game/form1_menus.h"
-#include "platform/bilingual.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <span>
 
-// Every text of the main window and its messages, English and Serbian side by
-// side (window_texts.cpp), so a translator finds them in one place.
+// Every text of the main window and its messages, in the language shown
+// (window_texts.cpp).
 namespace window_texts {
 
-// A menu item's caption in both languages.
+// A menu item and its caption's English text, as the translation knows it.
 struct MenuCaption {
     MenuGroup group;
     int index;
-    Bilingual text;
+    const char *text;
 };
 
-extern const Bilingual kWindowCaption;
+QString windowCaption();
 // The captions of the menu bar in the order they are set; the slots come after them.
 std::span<const MenuCaption> menuCaptions();
-// "Game 1" .. "Game 5" in either language, for both slot submenus.
-QString slotCaption(int slot, int16_t language);
+// The caption of a row of menuCaptions() in the language shown.
+QString caption(const MenuCaption &row);
+// "Game 1" .. "Game 5", for both slot submenus.
+QString slotCaption(int slot);
 
 // The saved games' messages.
-extern const Bilingual kOverwriteQuestion;
-extern const Bilingual kCancelQuestion;
-extern const Bilingual kNotSaved;
+QString overwriteQuestion();
+QString cancelQuestion();
+QString notSaved();
 
-// The web page of the best results, under the site's base address.
-extern const Bilingual kHighscorePagePath;
+// The web page of the best results in `language`, under the site's base address.
+QString highscorePagePath(int16_t language);
 
 } // namespace window_texts

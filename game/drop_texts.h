@@ -3,14 +3,16 @@
 
 #pragma once
 
-#include "platform/bilingual.h"
+#include <QCoreApplication>
+#include <QString>
 
-// What the main window asks and tells when a drop fills the board, English
-// and Serbian side by side. The question opens with seventeen blanks.
+// What the main window asks and tells when a drop fills the board, in the
+// language shown. The question opens with seventeen blanks.
 namespace drop_texts {
 
-inline constexpr Bilingual kNewGame{"                 New game ?", "                 Nova igra ?"};
-inline constexpr Bilingual kAlreadyInHall{"This game is already in Hall of Fame!",
-                                          "Ova igra je vec uneta u listu najboljih rezultata!"};
+inline QString newGame() { return QCoreApplication::translate("GameOver", "                 New game ?"); }
+inline QString alreadyInHall() {
+    return QCoreApplication::translate("GameOver", "This game is already in Hall of Fame!");
+}
 
 } // namespace drop_texts

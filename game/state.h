@@ -6,7 +6,7 @@
 #include "game/board_geometry.h"
 #include "game/cell_codes.h"
 #include "game/move_state.h"
-#include "platform/bilingual.h"
+#include "platform/language.h"
 
 #include <QString>
 

@@ -3,13 +3,14 @@
 
 #pragma once
 
-#include "platform/bilingual.h"
+#include <QCoreApplication>
+#include <QString>
 
-// The mini-game's texts, English and Serbian side by side.
+// The mini-game's texts, in the language shown.
 namespace inv_texts {
 
-inline constexpr Bilingual kCaption{"  Zandrel Invaders", "  Zavadere"};
-inline constexpr Bilingual kLevelWord{"Level", "Nivo"};
-inline constexpr Bilingual kGameOver{"Game Over", "Kraj igre"};
+inline QString caption() { return QCoreApplication::translate("InvadersWindow", "  Zandrel Invaders"); }
+inline QString levelWord() { return QCoreApplication::translate("InvadersWindow", "Level"); }
+inline QString gameOver() { return QCoreApplication::translate("InvadersWindow", "Game Over"); }
 
 } // namespace inv_texts

@@ -123,8 +123,8 @@ void frmInv::Form_Load() {
         imgStoj[i] = imgStoj[0];
     }
 
-    caption = inv_texts::kCaption.in(main_.shownLanguage());
-    levelWord = inv_texts::kLevelWord.in(main_.shownLanguage());
+    caption = inv_texts::caption();
+    levelWord = inv_texts::levelWord();
 
     Image1.geometry.moveTop(clientSize_.height() - Image1.geometry.height() - kShipAboveBottom);
     Picture1.geometry.setHeight(kBarHeight);
@@ -184,8 +184,7 @@ void frmInv::Sudar() {
         // window catches up with the ship's last move before it opens.
         if (changed_)
             changed_();
-        services_.host.messageBox(main_.windowCaption(), inv_texts::kGameOver.in(main_.shownLanguage()),
-                                  Host::Buttons::Ok, Host::Icon::None);
+        services_.host.messageBox(main_.windowCaption(), inv_texts::gameOver(), Host::Buttons::Ok, Host::Icon::None);
         gameOverOpen_ = false;
         NewGame(0);
         return;

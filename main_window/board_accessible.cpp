@@ -7,6 +7,7 @@
 #include "main_window/board_view.h"
 #include "main_window/form1.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,26 +16,33 @@
 
 namespace {
 
-// The texts a screen reader speaks, English and Serbian side by side.
+// The texts a screen reader speaks, read through say() in the language shown.
 // clang-format off
 namespace spoken {
-constexpr Bilingual kColours[code::Colours] = {
-    {"red", "crveno"}, {"blue", "plavo"}, {"green", "zeleno"}, {"yellow", "zuto"}, {"purple", "ljubicasto"},
-    {"orange", "narandzasto"}, {"turquoise", "tirkizno"}, {"pink", "roze"}, {"white", "belo"}};
-constexpr Bilingual kJoker{"joker", "dzoker"};
-constexpr Bilingual kChicken{" chicken", " pile"}; // after a colour
-constexpr Bilingual kEmpty{"empty", "prazno"};
-constexpr Bilingual kStone{"stone", "kamen"};
-constexpr Bilingual kPowers[power::Kinds] = {{"Pilot", "Pilot"}, {"Ghost", "Duh"}, {"Boxer", "Bokser"}};
-constexpr Bilingual kSelected{"selected", "izabrano"};
-constexpr Bilingual kCell{"row %1, column %2: %3", "red %1, kolona %2: %3"}; // row, column, what stands there
-constexpr Bilingual kQueue{"Next three", "Sledeca tri"};
-constexpr Bilingual kScore{"Score", "Rezultat"};
-constexpr Bilingual kBonus{"Bonus", "Bonus"};
-constexpr Bilingual kStock{"%1 stock", "%1 u zalihi"}; // the power's name
-constexpr Bilingual kOnBoard{"On the board, %1", "Na tabli, %1"}; // a colour
-constexpr Bilingual kCountdown{"Clean time left", "Preostalo vreme ciscenja"};
-constexpr Bilingual kRedraw{"Re-draw the next three", "Ponovo izvuci sledeca tri"};
+constexpr const char *kColours[code::Colours] = {
+    QT_TRANSLATE_NOOP("ScreenReader", "red"), QT_TRANSLATE_NOOP("ScreenReader", "blue"),
+    QT_TRANSLATE_NOOP("ScreenReader", "green"), QT_TRANSLATE_NOOP("ScreenReader", "yellow"),
+    QT_TRANSLATE_NOOP("ScreenReader", "purple"), QT_TRANSLATE_NOOP("ScreenReader", "orange"),
+    QT_TRANSLATE_NOOP("ScreenReader", "turquoise"), QT_TRANSLATE_NOOP("ScreenReader", "pink"),
+    QT_TRANSLATE_NOOP("ScreenReader", "white")};
+constexpr const char *kJoker = QT_TRANSLATE_NOOP("ScreenReader", "joker");
+constexpr const char *kChicken = QT_TRANSLATE_NOOP("ScreenReader", " chicken"); // after a colour
+constexpr const char *kEmpty = QT_TRANSLATE_NOOP("ScreenReader", "empty");
+constexpr const char *kStone = QT_TRANSLATE_NOOP("ScreenReader", "stone");
+constexpr const char *kPowers[power::Kinds] = {
+    QT_TRANSLATE_NOOP("ScreenReader", "Pilot"), QT_TRANSLATE_NOOP("ScreenReader", "Ghost"),
+    QT_TRANSLATE_NOOP("ScreenReader", "Boxer")};
+constexpr const char *kSelected = QT_TRANSLATE_NOOP("ScreenReader", "selected");
+constexpr const char *kCell = QT_TRANSLATE_NOOP("ScreenReader", "row %1, column %2: %3"); // row, column, what stands there
+constexpr const char *kQueue = QT_TRANSLATE_NOOP("ScreenReader", "Next three");
+constexpr const char *kScore = QT_TRANSLATE_NOOP("ScreenReader", "Score");
+constexpr const char *kBonus = QT_TRANSLATE_NOOP("ScreenReader", "Bonus");
+constexpr const char *kStock = QT_TRANSLATE_NOOP("ScreenReader", "%1 stock"); // the power's name
+constexpr const char *kOnBoard = QT_TRANSLATE_NOOP("ScreenReader", "On the board, %1"); // a colour
+constexpr const char *kCountdown = QT_TRANSLATE_NOOP("ScreenReader", "Clean time left");
+constexpr const char *kRedraw = QT_TRANSLATE_NOOP("ScreenReader", "Re-draw the next three");
+
+QString say(const char *text) { return QCoreApplication::translate("ScreenReader", text); }
 } // namespace spoken
 // clang-format on
 
@@ -43,28 +51,27 @@ QString labelled(const QString &label, const QString &shown) {
     return shown.isEmpty() ? label : label + QStringLiteral(": ") + shown;
 }
 
-QString chickenName(int16_t language, int16_t colour) {
+QString chickenName(int16_t colour) {
     if (colour == code::Joker)
-        return spoken::kJoker.in(language);
+        return spoken::say(spoken::kJoker);
     if (colour < 0 || colour >= code::Colours)
-        return spoken::kEmpty.in(language);
-    return spoken::kColours[colour].in(language) + spoken::kChicken.in(language);
+        return spoken::say(spoken::kEmpty);
+    return spoken::say(spoken::kColours[colour]) + spoken::say(spoken::kChicken);
 }
 
 // What stands in a cell: a chicken with its power and whether it is
 // selected, a stone, or nothing.
 QString cellContent(const Form1 &form, int cell) {
-    const int16_t language = form.language;
     const int16_t code = form.board[cell];
     if (form.IsKamen(cell))
-        return spoken::kStone.in(language);
+        return spoken::say(spoken::kStone);
     if (!isChicken(code))
-        return spoken::kEmpty.in(language);
-    QString text = chickenName(language, code);
+        return spoken::say(spoken::kEmpty);
+    QString text = chickenName(code);
     if (form.superKind[cell] != power::None)
-        text += QStringLiteral(", ") + spoken::kPowers[power::stockIndex(form.superKind[cell])].in(language);
+        text += QStringLiteral(", ") + spoken::say(spoken::kPowers[power::stockIndex(form.superKind[cell])]);
     if (form.moveState == move_state::Selected && form.selected == cell)
-        text += QStringLiteral(", ") + spoken::kSelected.in(language);
+        text += QStringLiteral(", ") + spoken::say(spoken::kSelected);
     return text;
 }
 
@@ -72,7 +79,7 @@ QString queueContent(const Form1 &form) {
     QStringList names;
     for (int i = 0; i < kQueue; ++i) {
         if (form.NextP[i].visible)
-            names << chickenName(form.language, form.nextColours[i]);
+            names << chickenName(form.nextColours[i]);
     }
     return names.join(QStringLiteral(", "));
 }
@@ -111,17 +118,17 @@ BoardAccessible::BoardAccessible(QWidget *widget, BoardView &view)
                                                 .pressKey = std::move(pressKey)}));
     };
     // A label of the board followed by what its panels show.
-    const auto label = [this, add](std::span<const Panel> panels, std::function<QString(int16_t)> name,
-                                   std::function<QString()> shown) {
-        add(panels, QAccessible::StaticText, [this, name, shown] { return labelled(name(form_.language), shown()); });
+    const auto label = [add](std::span<const Panel> panels, std::function<QString()> name,
+                             std::function<QString()> shown) {
+        add(panels, QAccessible::StaticText, [name, shown] { return labelled(name(), shown()); });
     };
     const auto one = [](const Panel &panel) { return std::span<const Panel>(&panel, 1); };
-    const auto says = [](const Bilingual &text) { return [&text](int16_t language) { return text.in(language); }; };
+    const auto says = [](const char *text) { return [text] { return spoken::say(text); }; };
     const auto caption = [](const Panel &panel) { return [&panel] { return panel.caption; }; };
 
     for (int cell = 0; cell < kCells; ++cell) {
         add(one(form_.Polje[cell]), QAccessible::Cell, [this, cell] {
-            return spoken::kCell.in(form_.language)
+            return spoken::say(spoken::kCell)
                 .arg(cell / kColumns + 1)
                 .arg(cell % kColumns + 1)
                 .arg(cellContent(form_, cell));
@@ -132,22 +139,19 @@ BoardAccessible::BoardAccessible(QWidget *widget, BoardView &view)
     label(one(form_.labPlus), says(spoken::kBonus), caption(form_.labPlus));
     for (int i = 0; i < power::Kinds; ++i) {
         label(
-            one(form_.Alat[i]),
-            [i](int16_t language) { return spoken::kStock.in(language).arg(spoken::kPowers[i].in(language)); },
+            one(form_.Alat[i]), [i] { return spoken::say(spoken::kStock).arg(spoken::say(spoken::kPowers[i])); },
             caption(form_.Alat[i]));
     }
     for (int colour = 0; colour < static_cast<int>(form_.labStat.size()); ++colour) {
         label(
             one(form_.labStat[colour]),
-            [colour](int16_t language) {
-                return spoken::kOnBoard.in(language).arg(spoken::kColours[colour].in(language));
-            },
+            [colour] { return spoken::say(spoken::kOnBoard).arg(spoken::say(spoken::kColours[colour])); },
             caption(form_.labStat[colour]));
     }
     label(one(form_.labCTime), says(spoken::kCountdown), [this] { return secondsLeft(form_.labCTime.caption); });
     add(
         one(form_.cmdRnd), QAccessible::Button,
-        [this] { return spoken::kRedraw.in(form_.language) + QStringLiteral(" (") + kRedrawKey + QLatin1Char(')'); },
+        [] { return spoken::say(spoken::kRedraw) + QStringLiteral(" (") + kRedrawKey + QLatin1Char(')'); },
         [this] { view_.clickRedraw(); }, kRedrawKey);
 }
 

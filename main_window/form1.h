@@ -86,6 +86,11 @@ public:
     void replaceBoard(const std::array<int16_t, kCells> &cells);
 
     // ---- Commands of the menus and typed words (main_window/game_commands.cpp) ----
+    // `language` := n, and every text from now on reads in it (English for a
+    // number that names no language).
+    void useLanguage(int16_t n);
+    // The same, and the window's title board, caption and menu captions for
+    // it; an unknown language changes none of them.
     void setLanguage(int16_t n, const QString &windowCaption, std::span<const ItemCaption> items);
     // Flips a check item of the Options menu; returns whether it is checked now.
     bool toggleOption(int index);

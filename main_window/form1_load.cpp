@@ -8,11 +8,12 @@
 #include "platform/game_settings.h"
 #include "platform/random_source.h"
 #include "platform/settings_store.h"
+#include "platform/translation.h"
 
 // The window's commands take over once it stands: their keyword table and
 // the captions of the language come after this.
 void Form1::Form_Load() {
-    language = lang::English;
+    useLanguage(lang::English);
     services().random.Randomize();
 
     blinkCell = -1;

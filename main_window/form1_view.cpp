@@ -66,6 +66,12 @@ bool Form1View::event(QEvent *event) {
     return handled;
 }
 
+void Form1View::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+}
+
 void Form1View::fitToScreen() {
     const QScreen *screen = this->screen();
     if (!screen || !windowHandle())

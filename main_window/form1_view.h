@@ -30,6 +30,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
+    // A switch of the language: the core's captions, read again, are shown.
+    void changeEvent(QEvent *event) override;
     // Closing the main window ends the program, whatever else is open.
     void closeEvent(QCloseEvent *event) override;
 

@@ -4,11 +4,17 @@
 #include "main_window/form1.h"
 
 #include "game/saturating.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 
-void Form1::setLanguage(int16_t n, const QString &windowCaption, std::span<const ItemCaption> items) {
+void Form1::useLanguage(int16_t n) {
     language = n;
+    services().translation.setLanguage(n);
+}
+
+void Form1::setLanguage(int16_t n, const QString &windowCaption, std::span<const ItemCaption> items) {
+    useLanguage(n);
     if (!lang::known(n))
         return;
     picNaslov0.visible = n == lang::English;

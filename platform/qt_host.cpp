@@ -3,12 +3,9 @@
 
 #include "platform/qt_host.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
-
-QtHost::QtHost() { QCoreApplication::installTranslator(&standardTexts_); }
 #include <QSpacerItem>
 
 namespace {

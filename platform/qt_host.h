@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/host.h"
-#include "platform/qt_standard_texts.h"
 
 #include <QHash>
 
@@ -17,11 +16,6 @@ class QtHost : public Host {
 public:
     using Opener = std::function<void(QWidget *owner)>;
 
-    QtHost();
-    // The words Qt writes itself in these windows (Yes, No, the context
-    // menus) follow this: Serbian while it holds, English otherwise.
-    void setSerbian(std::function<bool()> serbian) { standardTexts_.setSerbian(std::move(serbian)); }
-
     void setOwner(QWidget *owner) { owner_ = owner; }
     // Each secondary window registers how it opens itself modally.
     void registerWindow(Window window, Opener opener) { openers_.insert(window, std::move(opener)); }
@@ -32,5 +26,4 @@ public:
 private:
     QWidget *owner_ = nullptr;
     QHash<Window, Opener> openers_;
-    QtStandardTexts standardTexts_;
 };

@@ -1,54 +1,60 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/qt_standard_texts.h"
+#include <QtGlobal>
 
-#include "platform/bilingual.h"
-
-#include <cstring>
-
+// Qt writes some words itself: the buttons of message boxes and the entries
+// of the standard context menus of text boxes and scroll bars. The game's
+// translation gives them too, under Qt's own contexts and spelled exactly as
+// Qt spells them, so that a player meets one language in every window. Qt
+// asks for them itself; they are named here so that lupdate, which keeps a
+// text only while the sources name it, keeps them in the translation.
 namespace {
 
-// Qt's words as its own sources spell them, access keys included.
-constexpr Bilingual kQtWords[] = {
-    // Message box buttons.
-    {"&Yes", "&Da"},
-    {"&No", "&Ne"},
-    {"OK", "U redu"},
-    {"&OK", "&U redu"},
-    // Text boxes.
-    {"&Undo", "&Opozovi"},
-    {"&Redo", "&Ponovi"},
-    {"Cu&t", "Ise&ci"},
-    {"&Copy", "&Kopiraj"},
-    {"Copy &Link Location", "Kopiraj &adresu veze"},
-    {"&Paste", "&Nalepi"},
-    {"Delete", "Obrisi"},
-    {"Select All", "Izaberi sve"},
-    // Scroll bars.
-    {"Scroll here", "Pomeri ovde"},
-    {"Left edge", "Leva ivica"},
-    {"Top", "Vrh"},
-    {"Right edge", "Desna ivica"},
-    {"Bottom", "Dno"},
-    {"Page left", "Strana levo"},
-    {"Page up", "Strana gore"},
-    {"Page right", "Strana desno"},
-    {"Page down", "Strana dole"},
-    {"Scroll left", "Pomeri levo"},
-    {"Scroll up", "Pomeri gore"},
-    {"Scroll right", "Pomeri desno"},
-    {"Scroll down", "Pomeri dole"},
+struct QtWord {
+    const char *context;
+    const char *text;
 };
 
-} // namespace
+// clang-format off
+[[maybe_unused]] constexpr QtWord kQtWords[] = {
+    // Message box buttons; the GNOME theme spells OK with an access key.
+    {"QPlatformTheme",     QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes")},
+    {"QPlatformTheme",     QT_TRANSLATE_NOOP("QPlatformTheme", "&No")},
+    {"QPlatformTheme",     QT_TRANSLATE_NOOP("QPlatformTheme", "OK")},
+    {"QGnomeTheme",        QT_TRANSLATE_NOOP("QGnomeTheme", "&OK")},
+    // One-line text boxes.
+    {"QLineEdit",          QT_TRANSLATE_NOOP("QLineEdit", "&Undo")},
+    {"QLineEdit",          QT_TRANSLATE_NOOP("QLineEdit", "&Redo")},
+    {"QLineEdit",          QT_TRANSLATE_NOOP("QLineEdit", "Cu&t")},
+    {"QLineEdit",          QT_TRANSLATE_NOOP("QLineEdit", "&Copy")},
+    {"QLineEdit",          QT_TRANSLATE_NOOP("QLineEdit", "&Paste")},
+    {"QLineEdit",          QT_TRANSLATE_NOOP("QLineEdit", "Delete")},
+    {"QLineEdit",          QT_TRANSLATE_NOOP("QLineEdit", "Select All")},
+    // Text boxes of several lines.
+    {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "&Undo")},
+    {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "&Redo")},
+    {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "Cu&t")},
+    {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "&Copy")},
+    {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "Copy &Link Location")},
+    {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "&Paste")},
+    {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "Delete")},
+    {"QWidgetTextControl", QT_TRANSLATE_NOOP("QWidgetTextControl", "Select All")},
+    // Scroll bars.
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Scroll here")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Left edge")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Top")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Right edge")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Bottom")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Page left")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Page up")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Page right")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Page down")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Scroll left")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Scroll up")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Scroll right")},
+    {"QScrollBar",         QT_TRANSLATE_NOOP("QScrollBar", "Scroll down")},
+};
+// clang-format on
 
-QString QtStandardTexts::translate(const char *, const char *sourceText, const char *, int) const {
-    if (!sourceText || !serbian_ || !serbian_())
-        return {};
-    for (const Bilingual &text : kQtWords) {
-        if (std::strcmp(text.english, sourceText) == 0)
-            return QString::fromLatin1(text.serbian);
-    }
-    return {};
-}
+} // namespace

@@ -11,6 +11,7 @@ class Host;
 class WebClient;
 class Browser;
 class DevelopmentMode;
+class Translation;
 
 // The platform as the game sees it, built once by the program and by test fixtures.
 struct Services {
@@ -22,4 +23,5 @@ struct Services {
     WebClient &web;
     Browser &browser;
     DevelopmentMode &development;
+    Translation &translation;
 };

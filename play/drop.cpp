@@ -167,7 +167,7 @@ void Drop::endGameIfFull() {
     f.cmdRnd.visible = false;
     f.gameOver = kTrue;
     OfferHall();
-    const QString question = drop_texts::kNewGame.in(f.language);
+    const QString question = drop_texts::newGame();
     if (f.services().host.messageBox(f.caption, question, Host::Buttons::YesNo, Host::Icon::None) == Host::Answer::Yes)
         startNewGame_();
 }
@@ -178,7 +178,7 @@ void Drop::OfferHall() {
         return;
     const double game = std::trunc(f.gameId);
     if (std::find(f.hofGame.begin(), f.hofGame.end(), game) != f.hofGame.end()) {
-        const QString text = drop_texts::kAlreadyInHall.in(f.language);
+        const QString text = drop_texts::alreadyInHall();
         f.services().host.messageBox(f.caption, text, Host::Buttons::Ok, Host::Icon::Warning);
         return;
     }

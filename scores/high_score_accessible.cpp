@@ -29,9 +29,7 @@ HighScoreAccessible::HighScoreAccessible(HighScoreView *view)
                         [&core, rank] {
                             QStringList shown{core.lblName[rank].caption, core.lblScore[rank].caption};
                             shown.removeAll(QString());
-                            return high_score_texts::kRank.in(core.language())
-                                .arg(rank + 1)
-                                .arg(shown.join(QStringLiteral(", ")));
+                            return high_score_texts::rank().arg(rank + 1).arg(shown.join(QStringLiteral(", ")));
                         },
                     .rect = [onScreen, rowArea, rank] { return onScreen(rowArea(rank)); }}));
     }

@@ -3,20 +3,22 @@
 
 #pragma once
 
-#include "platform/bilingual.h"
+#include <QCoreApplication>
+#include <QString>
 
-// The high-score window's texts, English and Serbian side by side.
+// The high-score window's texts, in the language shown.
 namespace high_score_texts {
 
-inline constexpr Bilingual kCaption{"  High Scores", "  Najbolji Rezultati"};
-inline constexpr Bilingual kClose{"Close", "Zatvori"};
-inline constexpr Bilingual kSend{"Send your Highscore to Zandrel Redid website",
-                                 "Poslajite vas najbolji rezultat na web sajt Mirbeka"};
+inline QString caption() { return QCoreApplication::translate("HighScoreWindow", "  High Scores"); }
+inline QString closeButton() { return QCoreApplication::translate("HighScoreWindow", "Close"); }
+inline QString sendButton() {
+    return QCoreApplication::translate("HighScoreWindow", "Send your Highscore to Zandrel Redid website");
+}
 // What a screen reader says of the name box, and of each rank: its number,
 // then the name and the score it shows.
-inline constexpr Bilingual kNameBox{"Your name", "Vase ime"};
-inline constexpr Bilingual kRank{"Rank %1: %2", "Mesto %1: %2"};
+inline QString nameBox() { return QCoreApplication::translate("HighScoreWindow", "Your name"); }
+inline QString rank() { return QCoreApplication::translate("HighScoreWindow", "Rank %1: %2"); }
 // Followed by the web site's host name.
-inline constexpr Bilingual kConnecting{"Connecting to ", "Uspostavljanje veze sa "};
+inline QString connecting() { return QCoreApplication::translate("HighScoreWindow", "Connecting to "); }
 
 } // namespace high_score_texts

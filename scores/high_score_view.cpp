@@ -80,7 +80,7 @@ HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
     command1_->setGeometry(-200, -200, 80, 26);
     // Taken by the game alone: Tab passes it by, as it shows nowhere.
     command1_->setFocusPolicy(Qt::ClickFocus);
-    text1_->setAccessibleName(high_score_texts::kNameBox.in(core_.language()));
+    text1_->setAccessibleName(high_score_texts::nameBox());
 
     connect(send_, &QPushButton::clicked, this, [this] {
         core_.cmdSend_Click();

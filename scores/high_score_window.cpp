@@ -52,12 +52,10 @@ std::vector<const Panel *> frmHighScore::panels() const {
     return all;
 }
 
-int16_t frmHighScore::language() const { return game_.language; }
-
 void frmHighScore::Form_Load() {
-    caption = high_score_texts::kCaption.in(game_.language);
-    cmdClose.caption = high_score_texts::kClose.in(game_.language);
-    cmdSend.caption = high_score_texts::kSend.in(game_.language);
+    caption = high_score_texts::caption();
+    cmdClose.caption = high_score_texts::closeButton();
+    cmdSend.caption = high_score_texts::sendButton();
     // The farmyard of the main window, as behind the other small windows.
     background = pictures::byName(QStringLiteral("background"));
     layOut();

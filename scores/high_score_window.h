@@ -62,8 +62,6 @@ public:
 
     // Every panel, for painting and animating.
     std::vector<const Panel *> panels() const;
-    // The language of its texts, the game's.
-    int16_t language() const;
 
 private:
     void layOut();

@@ -3,49 +3,53 @@
 
 #pragma once
 
-#include "platform/bilingual.h"
 #include "platform/web_client.h"
 
-// The result window's texts, English and Serbian side by side. "\r\n" breaks
-// a line.
+#include <QCoreApplication>
+#include <QString>
+
+// The result window's texts, in the language shown. "\r\n" breaks a line.
 namespace info_texts {
 
-// clang-format off
-inline constexpr Bilingual kClose{"Close", "Zatvori"};
-inline constexpr Bilingual kCommunicationError{"An error occurred in communicating with the host computer.",
-                                               "Greska u komunikaciji sa serverom."};
-inline constexpr Bilingual kCheckConnection{"Check internet connection!", "Proverite vezu sa internetom!"};
-inline constexpr Bilingual kAlreadyListed{"Your high score is alredy on the list.\r\n Make new one.",
-                                          "Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi."};
-inline constexpr Bilingual kNotInTheList{
-    "Sorry, but you score is not high enough to reach first 100 High Scores list. ",
-    "Zao nam je, ali vas najbolji rezultat nije dovoljan da udjes na listu 100 najboljih rezultata. "};
+inline QString closeButton() { return QCoreApplication::translate("ResultWindow", "Close"); }
+inline QString communicationError() {
+    return QCoreApplication::translate("ResultWindow", "An error occurred in communicating with the host computer.");
+}
+inline QString checkConnection() { return QCoreApplication::translate("ResultWindow", "Check internet connection!"); }
+inline QString alreadyListed() {
+    return QCoreApplication::translate("ResultWindow", "Your high score is alredy on the list.\r\n Make new one.");
+}
+inline QString notInTheList() {
+    return QCoreApplication::translate("ResultWindow",
+                                       "Sorry, but you score is not high enough to reach first 100 High Scores list. ");
+}
 // The place stands between these two.
-inline constexpr Bilingual kPlacedBefore{"Congratulation !!!\r\nYou get ", "Cestitiamo !!!\r\nOsvojili ste "};
-inline constexpr Bilingual kPlacedAfter{". place on 100 High Scores list.", ". mesto na listi 100 najboljih rezultata."};
+inline QString placedBefore() { return QCoreApplication::translate("ResultWindow", "Congratulation !!!\r\nYou get "); }
+inline QString placedAfter() { return QCoreApplication::translate("ResultWindow", ". place on 100 High Scores list."); }
 // Added for the first place.
-inline constexpr Bilingual kBest{"\r\nYou are the BEST !!!!!", "\r\nTi si NAJBOLJI !!!!!"};
-// clang-format on
+inline QString best() { return QCoreApplication::translate("ResultWindow", "\r\nYou are the BEST !!!!!"); }
 
 // What went wrong on the way to the web site, in the game's own words: the
 // network library speaks English only. An HTTP error status shows the
 // server's own reason instead.
 struct FailureText {
     WebClient::Failure failure;
-    Bilingual text;
+    const char *text; // read through QCoreApplication::translate("ResultWindow", text)
 };
 
 inline constexpr FailureText kFailureTexts[] = {
-    {WebClient::Failure::Refused, {"The server refused the connection.", "Server je odbio vezu."}},
-    {WebClient::Failure::HostNotFound, {"The server was not found.", "Server nije pronadjen."}},
-    {WebClient::Failure::Closed, {"The server closed the connection.", "Server je prekinuo vezu."}},
-    {WebClient::Failure::TimedOut, {"The server did not answer in time.", "Server nije odgovorio na vreme."}},
+    {WebClient::Failure::Refused, QT_TRANSLATE_NOOP("ResultWindow", "The server refused the connection.")},
+    {WebClient::Failure::HostNotFound, QT_TRANSLATE_NOOP("ResultWindow", "The server was not found.")},
+    {WebClient::Failure::Closed, QT_TRANSLATE_NOOP("ResultWindow", "The server closed the connection.")},
+    {WebClient::Failure::TimedOut, QT_TRANSLATE_NOOP("ResultWindow", "The server did not answer in time.")},
     {WebClient::Failure::Redirect,
-     {"The server sent the request on to another site.", "Server je uputio zahtev na drugi sajt."}},
-    {WebClient::Failure::Secure, {"The secure connection failed.", "Zasticena veza nije uspostavljena."}},
-    {WebClient::Failure::Proxy, {"The proxy server failed.", "Greska proksi servera."}},
-    {WebClient::Failure::Protocol, {"The server's reply could not be read.", "Odgovor servera nije citljiv."}},
-    {WebClient::Failure::Network, {"The network failed.", "Greska na mrezi."}},
+     QT_TRANSLATE_NOOP("ResultWindow", "The server sent the request on to another site.")},
+    {WebClient::Failure::Secure, QT_TRANSLATE_NOOP("ResultWindow", "The secure connection failed.")},
+    {WebClient::Failure::Proxy, QT_TRANSLATE_NOOP("ResultWindow", "The proxy server failed.")},
+    {WebClient::Failure::Protocol, QT_TRANSLATE_NOOP("ResultWindow", "The server's reply could not be read.")},
+    {WebClient::Failure::Network, QT_TRANSLATE_NOOP("ResultWindow", "The network failed.")},
 };
+
+inline QString textOf(const FailureText &failure) { return QCoreApplication::translate("ResultWindow", failure.text); }
 
 } // namespace info_texts

@@ -14,12 +14,12 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 // What went wrong, in the player's language; an HTTP error status carries the
 // server's own reason.
-QString failureText(const WebState &state, int16_t language) {
+QString failureText(const WebState &state) {
     if (state.failure == WebClient::Failure::Status)
         return state.errorDescription;
     for (const info_texts::FailureText &text : info_texts::kFailureTexts) {
         if (text.failure == state.failure)
-            return text.text.in(language);
+            return info_texts::textOf(text);
     }
     return {};
 }
@@ -33,29 +33,29 @@ void frmInfo::Form_Load() {
     if (!lang::known(language_))
         return;
     using namespace info_texts;
-    cmdCloseCaption = kClose.in(language_);
+    cmdCloseCaption = closeButton();
     switch (state_.replyOutcome) {
     case reply_outcome::NoConnection:
-        Label1 = kCommunicationError.in(language_) + kLineBreak + kLineBreak + kCheckConnection.in(language_) +
-                 kLineBreak + kLineBreak + kLineBreak + state_.errorCode + kLineBreak + failureText(state_, language_);
+        Label1 = communicationError() + kLineBreak + kLineBreak + checkConnection() + kLineBreak + kLineBreak +
+                 kLineBreak + state_.errorCode + kLineBreak + failureText(state_);
         break;
     case reply_outcome::NotHandled:
     case reply_outcome::ServerError:
-        Label1 = kCommunicationError.in(language_);
+        Label1 = communicationError();
         break;
     case reply_outcome::AlreadyListed:
-        Label1 = kAlreadyListed.in(language_);
+        Label1 = alreadyListed();
         break;
     case reply_outcome::NotInTheList:
-        Label1 = kNotInTheList.in(language_);
+        Label1 = notInTheList();
         break;
     case reply_outcome::Placed:
         // A place before the first is no place: the reply names none.
         if (state_.replyPlace < 1)
             break;
-        Label1 = kPlacedBefore.in(language_) + QString::number(state_.replyPlace) + kPlacedAfter.in(language_);
+        Label1 = placedBefore() + QString::number(state_.replyPlace) + placedAfter();
         if (state_.replyPlace == 1)
-            Label1 += kBest.in(language_);
+            Label1 += best();
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -18,7 +19,7 @@ public:
 
     void Form_Load();
 
-    const QString caption = QStringLiteral("   Info");
+    const QString caption = QCoreApplication::translate("ResultWindow", "   Info");
     QString Label1;
     QString cmdCloseCaption = QStringLiteral("Close");
 

@@ -44,7 +44,7 @@ void Publication::SendHS() {
     state_.errorCode.clear();
     state_.failure = WebClient::Failure::None;
     state_.errorDescription.clear();
-    cmdSend_.caption = high_score_texts::kConnecting.in(game_.language) + web_site::host(services_.settings);
+    cmdSend_.caption = high_score_texts::connecting() + web_site::host(services_.settings);
     cmdSend_.captionEffect = caption_effect::Pulse;
 
     const Submission submission{game_.hofName[0], game_.hofScore[0], game_.hofGame[0], game_.language};
@@ -113,7 +113,7 @@ void Publication::CheckReply() {
     // A give-up while the reply waits to be read must not read it a second time.
     Timer2->setEnabled(false);
     sending = false;
-    cmdSend_.caption = high_score_texts::kSend.in(game_.language);
+    cmdSend_.caption = high_score_texts::sendButton();
     cmdSend_.captionEffect = caption_effect::None;
 
     const ReplyVerdict verdict = readReply(Text2_);

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 class SettingsStore;
 
 // The small window that sets the score list's address (the web site's base,
@@ -14,7 +12,7 @@ class SettingsStore;
 // language, and the check and the storing of what the player typed.
 class ScoreListAddress {
 public:
-    ScoreListAddress(SettingsStore &settings, int16_t language);
+    explicit ScoreListAddress(SettingsStore &settings);
 
     QString caption;
     QString prompt;
@@ -27,5 +25,4 @@ public:
 
 private:
     SettingsStore &settings_;
-    int16_t language_;
 };

@@ -11,6 +11,8 @@ packages=(
     cmake make g++ pkg-config git clang-format
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libqt6svg6 libqt6multimedia6
+    # The translations: lupdate and lrelease, and CMake's Qt6LinguistTools.
+    qt6-l10n-tools qt6-tools-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
     # A screen reader's view of the real window: the accessibility bus and

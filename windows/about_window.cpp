@@ -5,9 +5,11 @@
 
 #include "assets/picture_catalog.h"
 #include "game/main_window.h"
-#include "platform/bilingual.h"
 #include "platform/browser.h"
+#include "platform/language.h"
 #include "platform/web_site.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,9 +18,6 @@ constexpr QSize kClientArea{280, 133};
 // A 675-twip square panel holding 36-pixel frames.
 constexpr QRect kStripArea{0, 0, 45, 45};
 constexpr int kStripFrameDelay = 160; // a multiple of the window's frame quantum
-
-// The window's one text in both languages: the name before the version.
-constexpr Bilingual kName{"Zandrel Redid   ", "M i r b e k i   "};
 
 } // namespace
 
@@ -36,7 +35,8 @@ QSize frmAbout::clientSize() const { return kClientArea; }
 QString frmAbout::namePart(int16_t language) {
     if (!lang::known(language))
         return {};
-    return kName.in(language);
+    // The window's one text: the name before the version.
+    return QCoreApplication::translate("AboutWindow", "Zandrel Redid   ");
 }
 
 void frmAbout::Form_Load() {

@@ -7,6 +7,7 @@
 #include "platform/panel.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 
@@ -31,7 +32,7 @@ public:
     Picture background;
     Panel im;       // the animated strip at the top left
     QString Label1; // name and version
-    const QString Label3 = QStringLiteral("Graphics: Brosk");
+    const QString Label3 = QCoreApplication::translate("AboutWindow", "Graphics: Brosk");
     QString SSCommand1; // the button's caption: the web site's host name
 
     // The name part of Label1 by language; empty for an unknown language.

@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 
@@ -45,7 +46,7 @@ public:
     QSize clientSize() const;
 
     // What the window shows.
-    const QString caption = QStringLiteral("        Hi !");
+    const QString caption = QCoreApplication::translate("GreetingWindow", "        Hi !");
     std::array<Picture, kPictures> Image1{}; // the pictures of the sequence
     Picture background;                      // the picture shown now
     int16_t picIndex = 0;

@@ -4,6 +4,7 @@
 #include "assets/picture_catalog.h"
 #include "commands/window_texts.h"
 #include "game/state.h"
+#include "platform/qt_translation.h"
 #include "platform/strip_renderer.h"
 #include "support/printers.h"
 
@@ -36,13 +37,14 @@ QStringList letteredWords(const QString &picture) {
 QString squeezed(QString text) { return text.remove(QLatin1Char(' ')).toUpper(); }
 
 TEST(TitleBoards, EachBoardSpellsTheGamesNameInItsLanguageOverWhatTheGameIs) {
+    QtTranslation translation;
     for (int16_t language : {lang::English, lang::Serbian}) {
         SCOPED_TRACE(language);
+        translation.setLanguage(language);
         const QStringList words = letteredWords(boardOf(language));
         ASSERT_GE(words.size(), 2) << "the name and, under it, what the game is";
         // The window's caption spaces its letters differently; the letters are the same.
-        EXPECT_EQ(squeezed(words.mid(0, words.size() - 1).join(QString())),
-                  squeezed(window_texts::kWindowCaption.in(language)));
+        EXPECT_EQ(squeezed(words.mid(0, words.size() - 1).join(QString())), squeezed(window_texts::windowCaption()));
     }
     EXPECT_EQ(letteredWords(boardOf(lang::English)).last(), "FIVE IN A ROW");
     EXPECT_EQ(letteredWords(boardOf(lang::Serbian)).last(), "PET U NIZU");

@@ -3,7 +3,6 @@
 
 #include "assets/picture_catalog.h"
 #include "commands/help_window.h"
-#include "support/fake_main_window.h"
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>
@@ -127,12 +126,11 @@ const char kSerbianText[] = "Poredjaj pet ili vise pilica iste boje\r\n"
 class HelpWindowTest : public ::testing::Test, protected FakeServices {
 protected:
     void open(int16_t language = lang::English) {
-        main.language = language;
-        help = std::make_unique<FrmHelp>(services, main);
+        translation.setLanguage(language);
+        help = std::make_unique<FrmHelp>(services);
         help->Form_Load();
     }
     void TearDown() override { help.reset(); }
-    FakeMainWindow main;
     int animatedCount() const {
         int count = 0;
         for (const Panel &picture : help->im)

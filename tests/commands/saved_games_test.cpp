@@ -52,8 +52,8 @@ protected:
     // it, its first drop settled.
     struct OnFile {
         OnFile(const QString &file, SavedGamesTest &fakes)
-            : store(file), services{store,      fakes.clock, fakes.random,  fakes.sound,
-                                    fakes.host, fakes.web,   fakes.browser, fakes.development},
+            : store(file), services{store,     fakes.clock,   fakes.random,      fakes.sound,      fakes.host,
+                                    fakes.web, fakes.browser, fakes.development, fakes.translation},
               game(services), commands(game) {}
         QtSettingsStore store;
         Services services;

@@ -120,7 +120,7 @@ TEST_F(SpeedWindowTest, CaptionsFollowTheLanguageTheWindowOpensIn) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        main.language = c.language;
+        main.useLanguage(c.language, translation);
         open();
         EXPECT_EQ(speed->caption, c.caption);
         EXPECT_EQ(speed->Label1.caption, c.dance);

@@ -89,7 +89,7 @@ TEST_F(GameOverTest, YesStartsANewGame) {
 }
 
 TEST_F(GameOverTest, SerbianTexts) {
-    form->language = 1;
+    form->useLanguage(1);
     form->hofGame[5] = 123456.0;
     host.answers = {Host::Answer::Ok, Host::Answer::No};
     dropIntoLastCell();

@@ -79,7 +79,7 @@ TEST_F(InvadersOverTheBoardTest, TheDemonstrationWatchIsOffWhileTheWindowIsOpen)
 }
 
 TEST_F(InvadersTest, SerbianTextsFollowTheMainWindowsLanguage) {
-    main.language = lang::Serbian;
+    main.useLanguage(lang::Serbian, translation);
     main.caption = "Mirbeki";
     inv = std::make_unique<frmInv>(main, services);
     inv->Form_Load();
@@ -287,7 +287,7 @@ TEST_F(InvadersTest, NothingMovesWhileTheGameOverMessageIsOpen) {
     private:
         VirtualClock &clock_;
     } waitingHost(clock);
-    Services waitingServices{settings, clock, random, sound, waitingHost, web, browser, development};
+    Services waitingServices{settings, clock, random, sound, waitingHost, web, browser, development, translation};
     inv = std::make_unique<frmInv>(main, waitingServices);
     inv->Form_Load();
 

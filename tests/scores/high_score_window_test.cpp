@@ -51,7 +51,7 @@ TEST_F(HighScoreWindowTest, LaysOutEightRowsAndTwoButtonsEndingAtOneEdge) {
 }
 
 TEST_F(HighScoreWindowTest, SerbianCaptions) {
-    form->language = lang::Serbian;
+    form->useLanguage(lang::Serbian);
     const auto w = openWindow();
     EXPECT_EQ(w->caption, "  Najbolji Rezultati");
     EXPECT_EQ(w->cmdSend.caption, "Poslajite vas najbolji rezultat na web sajt Mirbeka");

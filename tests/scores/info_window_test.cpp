@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/qt_translation.h"
 #include "scores/info_window.h"
 #include "scores/reply_reading.h"
 #include "scores/web_state.h"
@@ -11,7 +12,10 @@ namespace {
 
 using namespace reply_outcome;
 
+// The result window as it opens over a main window showing `language`.
 QString shown(int16_t language, const WebState &state) {
+    QtTranslation translation;
+    translation.setLanguage(language);
     frmInfo window(language, state);
     window.Form_Load();
     return window.Label1;
@@ -104,6 +108,8 @@ TEST(InfoWindowTest, CaptionsAndAnUnknownLanguage) {
     english.Form_Load();
     EXPECT_EQ(english.caption, "   Info");
     EXPECT_EQ(english.cmdCloseCaption, "Close");
+    QtTranslation translation;
+    translation.setLanguage(1);
     frmInfo serbian(1, placed);
     serbian.Form_Load();
     EXPECT_EQ(serbian.cmdCloseCaption, "Zatvori");

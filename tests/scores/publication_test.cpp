@@ -56,7 +56,7 @@ TEST_F(PublicationTest, TheReplyIsReadTwoAndAHalfSecondsAfterItCame) {
 }
 
 TEST_F(PublicationTest, SerbianSendsSrpAndConnectsInSerbian) {
-    form->language = lang::Serbian;
+    form->useLanguage(lang::Serbian);
     form->hofName[0].clear();
     w->cmdSend_Click();
     EXPECT_EQ(w->cmdSend.caption, "Uspostavljanje veze sa scores.example.org");

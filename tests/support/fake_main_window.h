@@ -6,6 +6,7 @@
 #include "game/main_window.h"
 #include "game/state.h"
 #include "platform/game_settings.h"
+#include "platform/translation.h"
 
 // The main window as a secondary window sees it, set by the test: no game is
 // loaded behind it. Given a settings store, it keeps the timings a window sets
@@ -27,6 +28,11 @@ public:
     }
     void pauseIdleWatch() override { idleWatchPaused = true; }
     void resumeIdleWatch() override { idleWatchPaused = false; }
+    // Shows `n`, every text with it, as the main window's language switch does.
+    void useLanguage(int16_t n, Translation &translation) {
+        language = n;
+        translation.setLanguage(n);
+    }
 
     int16_t language = lang::English;
     QString caption = QStringLiteral("Zandrel Redid");

@@ -54,7 +54,7 @@ TEST_F(BoardAccessibleTest, ACellTellsItsPlaceAndWhatStandsThere) {
     form->superKind[24] = power::None;
     form->presses().Press(24, Form1::kLeftButton);
     EXPECT_EQ(board->child(24)->text(QAccessible::Name), "row 3, column 5: red chicken, selected");
-    form->language = lang::Serbian;
+    form->useLanguage(lang::Serbian);
     EXPECT_EQ(board->child(24)->text(QAccessible::Name), "red 3, kolona 5: crveno pile, izabrano");
 }
 
@@ -98,7 +98,7 @@ TEST_F(BoardAccessibleTest, EverythingIsNamedWithWhatItShowsInTheLanguageShown) 
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        form->language = c.language;
+        form->useLanguage(c.language);
         std::vector<QString> contents;
         for (int cell : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 50, 0})
             contents.push_back(board->child(cell)->text(QAccessible::Name).section(QStringLiteral(": "), 1));

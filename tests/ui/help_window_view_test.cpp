@@ -4,7 +4,6 @@
 #include "commands/help_window.h"
 #include "commands/help_window_view.h"
 #include "support/caption_ink.h"
-#include "support/fake_main_window.h"
 #include "support/fake_services.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +27,8 @@ protected:
     }
     void open(int16_t language = lang::English) {
         view.reset();
-        main.language = language;
-        help = std::make_unique<FrmHelp>(services, main);
+        translation.setLanguage(language);
+        help = std::make_unique<FrmHelp>(services);
         help->Form_Load();
         view = std::make_unique<HelpWindowView>(*help, clock, &owner);
         view->show();
@@ -39,7 +38,6 @@ protected:
         help.reset();
     }
 
-    FakeMainWindow main;
     QWidget owner;
     std::unique_ptr<FrmHelp> help;
     std::unique_ptr<HelpWindowView> view;

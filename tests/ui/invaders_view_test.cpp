@@ -42,7 +42,7 @@ protected:
     }
     FakeMainWindow main;
     WatchingHost watchingHost;
-    Services watchedServices{settings, clock, random, sound, watchingHost, web, browser, development};
+    Services watchedServices{settings, clock, random, sound, watchingHost, web, browser, development, translation};
     std::unique_ptr<frmInv> inv;
     std::unique_ptr<frmInvView> view;
 };

@@ -126,6 +126,37 @@ TEST_F(MainMenuViewTest, TheScoreListAddressHasAnAccessKeyOfItsOwnInBothLanguage
     }
 }
 
+// A switch of the language reaches the window as Qt's language change, with
+// no refresh asked for: the title and every menu show the core's captions.
+TEST_F(MainMenuViewTest, ALanguageSwitchRetitlesTheWindowAndItsMenus) {
+    const struct {
+        int16_t language;
+        const char *title;
+        QStringList bar;
+        QStringList game;
+    } cases[] = {
+        {lang::Serbian,
+         " M i r b e k i",
+         {"&Igra", "&Zavadere", "&Podesavanje", "&Internet", "&Uputstvo"},
+         {"&Nova igra", "|", "&Snimi igru", "&Ucitaj igru", "|", "&Lista naboljih rezultata", "|", "&Kraj"}},
+        {lang::English,
+         " Zandrel Redid",
+         {"&Game", "&Invaders", "&Options", "&Internet", "&Help"},
+         {"&New", "|", "&Save", "&Load", "|", "&High scores", "|", "E&xit"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        commands->SetLanguage(c.language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(view->windowTitle(), c.title);
+        QStringList bar;
+        for (const QAction *action : view->menuBar()->actions())
+            bar << action->text();
+        EXPECT_EQ(bar, c.bar);
+        EXPECT_EQ(texts(menus->action(MenuGroup::Glavni, top_menu::Game)->menu()), c.game);
+    }
+}
+
 TEST_F(MainMenuViewTest, TheOptionsShowTheirBoxesWhetherOnOrOff) {
     for (int index : {option::SoundEffects, option::Footprints}) {
         QAction *action = menus->action(MenuGroup::Options, index);

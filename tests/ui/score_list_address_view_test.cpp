@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/state.h"
+#include "platform/qt_translation.h"
 #include "platform/web_site.h"
 #include "scores/score_list_address.h"
 #include "scores/score_list_address_view.h"
@@ -37,7 +38,7 @@ TEST(ScoreListAddressView, OkStoresAnHttpOrHttpsAddressAndRefusesAnythingElse) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         MemorySettingsStore settings;
-        ScoreListAddress dialog(settings, lang::English);
+        ScoreListAddress dialog(settings);
         EXPECT_EQ(dialog.address, "") << "the placeholder is not offered as an address";
         ScoreListAddressView view(dialog, nullptr);
         view.show();
@@ -59,7 +60,9 @@ TEST(ScoreListAddressView, OkStoresAnHttpOrHttpsAddressAndRefusesAnythingElse) {
 TEST(ScoreListAddressView, ItOffersTheAddressInUseInThePlayersLanguageAndCancelKeepsIt) {
     MemorySettingsStore settings;
     settings.values.insert(kKey, "https://club.example.org/list/");
-    ScoreListAddress dialog(settings, lang::Serbian);
+    QtTranslation translation;
+    translation.setLanguage(lang::Serbian);
+    ScoreListAddress dialog(settings);
     ScoreListAddressView view(dialog, nullptr);
     view.show();
     EXPECT_EQ(view.windowTitle(), "Adresa liste rezultata");

@@ -54,7 +54,7 @@ TEST_F(SecondaryWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
     EXPECT_EQ(openAndClose(Host::Window::HighScore), "  High Scores");
     EXPECT_EQ(openAndClose(Host::Window::Info), "   Info");
     EXPECT_EQ(openAndClose(Host::Window::ScoreListAddress), "Score list address");
-    form->language = lang::Serbian;
+    form->useLanguage(lang::Serbian);
     EXPECT_EQ(openAndClose(Host::Window::Help), "  Uputstvo");
     EXPECT_EQ(openAndClose(Host::Window::Speed), "  Brzina prikazivanja");
     EXPECT_EQ(openAndClose(Host::Window::HighScore), "  Najbolji Rezultati");
@@ -116,7 +116,7 @@ TEST_F(SecondaryWindowsTest, QuestionsAndMessagesHaveTheirButtonsInTheGamesLangu
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.texts.join(QLatin1Char(' ')).toStdString());
-        form->language = c.language;
+        form->useLanguage(c.language);
         QStringList texts;
         QTimer::singleShot(0, [&texts] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -143,7 +143,7 @@ TEST_F(SecondaryWindowsTest, TheContextMenusOfTextBoxesAndScrollBarsSpeakTheGame
                                     "Strana dole", "Pomeri gore", "Pomeri dole"};
     for (const int16_t language : {lang::English, lang::Serbian}) {
         SCOPED_TRACE(language);
-        form->language = language;
+        form->useLanguage(language);
         const bool serbian = language == lang::Serbian;
         openAndClose(Host::Window::Help, [&](QWidget *open) {
             auto *help = qobject_cast<HelpWindowView *>(open);

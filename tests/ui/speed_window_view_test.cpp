@@ -28,7 +28,7 @@ protected:
     }
     void open(int16_t language = lang::English) {
         view.reset();
-        main.language = language;
+        main.useLanguage(language, translation);
         speed = std::make_unique<frmSpeed>(services, main);
         speed->Form_Load();
         view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);

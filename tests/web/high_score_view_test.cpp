@@ -165,7 +165,7 @@ TEST_F(HighScoreViewTest, AScreenReaderMeetsTheRanksAndTheNamedBoxButNotTheHidde
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        game.language = c.language;
+        useLanguage(c.language);
         game.hofName = {QStringLiteral("Milan")};
         game.hofScore = {4321};
         openForEntry();
@@ -188,7 +188,7 @@ TEST_F(HighScoreViewTest, AScreenReaderMeetsTheRanksAndTheNamedBoxButNotTheHidde
 }
 
 TEST_F(HighScoreViewTest, TheSerbianSendCaptionFitsItsButton) {
-    game.language = lang::Serbian;
+    useLanguage(lang::Serbian);
     openForEntry();
     const QPushButton *send = view->sendButton();
     EXPECT_EQ(send->text(), "Poslajite vas najbolji rezultat na web sajt Mirbeka");
@@ -250,6 +250,8 @@ TEST(InfoViewTest, ShowsTheMessageOnItsLines) {
     WebState state;
     state.replyOutcome = 5;
     state.replyPlace = 1;
+    QtTranslation translation;
+    translation.setLanguage(1);
     frmInfo info(1, state);
     info.Form_Load();
     InfoView view(info, nullptr);

@@ -53,7 +53,7 @@ TEST_F(PublicationHttpTest, ANameWithDelimitersAndLettersBeyondAsciiArrivesAsOne
     LoopbackServer server(LoopbackServer::Behaviour::Answer, "sve u redu###OK3");
     pointAt(server.base());
     game.hofName[0] = QStringLiteral("Ana & Đuro = #1 + s");
-    game.language = lang::Serbian;
+    useLanguage(lang::Serbian);
     const auto window = openWindow();
     ASSERT_TRUE(publish(*window));
     EXPECT_EQ(server.requestLines(),
@@ -160,7 +160,7 @@ TEST_F(PublicationHttpTest, ARefusedConnectionIsAnError) {
         port = probe.serverPort();
     }
     pointAt(QStringLiteral("http://127.0.0.1:%1").arg(port));
-    game.language = lang::Serbian;
+    useLanguage(lang::Serbian);
     const auto window = openWindow();
     ASSERT_TRUE(publish(*window));
     EXPECT_EQ(webState.replyOutcome, NoConnection);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/qt_translation.h"
 #include "platform/qt_web_client.h"
 #include "platform/services.h"
 #include "platform/virtual_clock.h"
@@ -47,7 +48,8 @@ protected:
     CountingWebClient web{clock};
     FakeBrowser browser;
     FakeDevelopmentMode development;
-    Services services{settings, clock, random, sound, host, web, browser, development};
+    QtTranslation translation;
+    Services services{settings, clock, random, sound, host, web, browser, development, translation};
     GameState game;
     SharedHall shared{game};
     WebState webState;
@@ -67,6 +69,11 @@ protected:
     }
 
     void pointAt(const QString &base) { settings.write(web_site::kSection, web_site::kKey, base); }
+    // The game's language, every text with it, as the main window switches it.
+    void useLanguage(int16_t n) {
+        game.language = n;
+        translation.setLanguage(n);
+    }
 
     std::unique_ptr<frmHighScore> openWindow() {
         auto window = std::make_unique<frmHighScore>(shared, services, webState);

@@ -24,12 +24,12 @@ TEST_F(AboutTest, NamesTheProgramWithTheBuildsVersion) {
 }
 
 TEST_F(AboutTest, SerbianNameAndNoLabelForAnUnknownLanguage) {
-    main.language = lang::Serbian;
+    main.useLanguage(lang::Serbian, translation);
     frmAbout serbian(main, services, BuildVersion{1, 12, 30});
     serbian.Form_Load();
     EXPECT_EQ(serbian.Label1, "M i r b e k i   1.12.30");
 
-    main.language = 7;
+    main.useLanguage(7, translation);
     frmAbout unknown(main, services, BuildVersion{1, 0, 0});
     unknown.Form_Load();
     EXPECT_TRUE(unknown.Label1.isEmpty());

@@ -6,6 +6,7 @@
 //   board-snapshot <folder>
 #include "main_window/form1.h"
 #include "main_window/form1_view.h"
+#include "platform/qt_translation.h"
 #include "platform/virtual_clock.h"
 #include "shots.h"
 #include "support/fakes.h"
@@ -24,7 +25,8 @@ struct Scene {
     FakeWebClient web;
     FakeBrowser browser;
     FakeDevelopmentMode development;
-    Services services{settings, clock, random, sound, host, web, browser, development};
+    QtTranslation translation;
+    Services services{settings, clock, random, sound, host, web, browser, development, translation};
     Form1 form{services};
     Form1View view{form, clock};
 

@@ -18,6 +18,8 @@
 #include "windows/greeting_window.h"
 #include "windows/greeting_window_view.h"
 
+#include <memory>
+
 namespace {
 
 // Fake services on the virtual clock, and a main window with no game behind it.
@@ -88,13 +90,15 @@ void greetingScene(const QString &folder) {
     saveShots(view, folder, QStringLiteral("greeting-later"));
 }
 
-// A small window of the Options and Help menus, as it opens and `laterMs`
-// after `meanwhile` was done to its core.
+// A small window of the Options and Help menus, its core built by `make`, as
+// it opens and `laterMs` after `meanwhile` was done to its core.
 template <typename Core, typename View>
 void menuWindowScene(const QString &folder, const QString &name, int64_t laterMs,
+                     const std::function<std::unique_ptr<Core>(Fakes &)> &make,
                      const std::function<void(Core &)> &meanwhile = {}) {
     Fakes s;
-    Core form(s.services, s.main);
+    const std::unique_ptr<Core> core = make(s);
+    Core &form = *core;
     form.Form_Load();
     View view(form, s.clock);
     view.show();
@@ -113,7 +117,9 @@ void secondaryWindowScenes(const QString &folder) {
     aboutScene(folder);
     greetingScene(folder);
     // The dancing chickens of the preview, then slower after a move of the bar.
-    menuWindowScene<frmSpeed, SpeedWindowView>(folder, QStringLiteral("speed"), 1500,
-                                               [](frmSpeed &form) { form.Scroll1_Change(form.Scroll1.max); });
-    menuWindowScene<FrmHelp, HelpWindowView>(folder, QStringLiteral("help"), 700);
+    menuWindowScene<frmSpeed, SpeedWindowView>(
+        folder, QStringLiteral("speed"), 1500, [](Fakes &s) { return std::make_unique<frmSpeed>(s.services, s.main); },
+        [](frmSpeed &form) { form.Scroll1_Change(form.Scroll1.max); });
+    menuWindowScene<FrmHelp, HelpWindowView>(folder, QStringLiteral("help"), 700,
+                                             [](Fakes &s) { return std::make_unique<FrmHelp>(s.services); });
 }
