@@ -82,6 +82,23 @@ inline QString text() {
         "CLEAR1, CLEAR2, CLEAR3, CLEAR4\r\n"
         "CLEAR5, CLEAR6, CLEAR7, CLEAR8\r\n");
 }
+
+// The keys of the board and the menus' shortcuts, listed after the help text.
+inline QString keys() {
+    return QCoreApplication::translate("HelpWindow",
+        "\r\n"
+        "KEYBOARD:\r\n"
+        "\r\n"
+        "Arrows - move the cursor over the board\r\n"
+        "Space or Enter - as the left mouse button\r\n"
+        "Shift+Space or Shift+Enter\r\n"
+        "    - as the right mouse button\r\n"
+        "F2, F3, F4 - give the chicken under the cursor\r\n"
+        "    the Pilot, the Ghost, the Boxer\r\n"
+        "F5 - re-draw the next three\r\n"
+        "F1 - this help\r\n"
+        "Ctrl+Q - exit\r\n");
+}
 // clang-format on
 
 } // namespace help_texts

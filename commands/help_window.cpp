@@ -78,7 +78,7 @@ void FrmHelp::setTexts() {
     cmdClose.caption = help_texts::closeButton();
     for (size_t i = 0; i < help_texts::kSuperNames.size(); ++i)
         im[kColours + i].caption = help_texts::superName(i);
-    Text1.text = help_texts::text();
+    Text1.text = help_texts::text() + help_texts::keys();
 }
 
 void FrmHelp::Timer1_Timer() {

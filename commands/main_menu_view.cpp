@@ -7,6 +7,7 @@
 #include "main_window/form1.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -74,6 +75,7 @@ void MainMenuView::refresh() {
         action->setChecked(item.checked);
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
+        action->setShortcut(QKeySequence(item.shortcut));
     }
 }
 

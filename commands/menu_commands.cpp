@@ -29,6 +29,10 @@ void MainCommands::menuClick(MenuGroup group, int index) {
     case MenuGroup::Options:
         mnuOptions_Click(index);
         break;
+    case MenuGroup::Language:
+        // As the typed words ENGLISH and SRPSKI.
+        SetLanguage(index == language_menu::Serbian ? lang::Serbian : lang::English);
+        break;
     case MenuGroup::Internet:
         mnuInternet_Click(index);
         break;

@@ -18,6 +18,11 @@ void Form1Menus::design() {
     for (int index : {option::SoundEffects, option::Footprints, option::Show})
         mnuOptions[index].checkable = true;
     mnuOptions[option::Footprints].checked = true;
+    for (MenuItem &language : mnuLanguage)
+        language.checkable = true;
+    mnuLanguage[language_menu::English].checked = true;
+    mnuGame[game_menu::Exit].shortcut = QStringLiteral("Ctrl+Q");
+    mnuHelp[help_menu::Help].shortcut = QStringLiteral("F1");
     // Publishing goes through the high-score window; this item stays out of sight.
     mnuInternet[internet_menu::PublishHighscore].visible = false;
     mnuInternet[internet_menu::PublishHighscore].enabled = false;
@@ -38,6 +43,8 @@ std::span<Item> group(Menus &menus, MenuGroup g) {
         return menus.mnuLoadGame;
     case MenuGroup::Options:
         return menus.mnuOptions;
+    case MenuGroup::Language:
+        return menus.mnuLanguage;
     case MenuGroup::Internet:
         return menus.mnuInternet;
     case MenuGroup::Help:
@@ -76,6 +83,8 @@ std::optional<MenuGroup> Form1Menus::submenu(MenuGroup g, int index) {
         return MenuGroup::SaveGame;
     if (g == MenuGroup::Game && index == game_menu::Load)
         return MenuGroup::LoadGame;
+    if (g == MenuGroup::Options && index == option::Language)
+        return MenuGroup::Language;
     return std::nullopt;
 }
 

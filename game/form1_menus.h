@@ -40,8 +40,17 @@ constexpr int Separator = 2;
 constexpr int Footprints = 3;
 constexpr int Show = 4; // the demonstration
 constexpr int ScoreListAddress = 5;
-constexpr int Count = 6;
+constexpr int Language = 6; // the languages of `mnuLanguage`
+constexpr int Count = 7;
 } // namespace option
+
+// The languages the game speaks, under Options (`mnuLanguage`); the current
+// one is checked.
+namespace language_menu {
+constexpr int English = 0;
+constexpr int Serbian = 1;
+constexpr int Count = 2;
+} // namespace language_menu
 
 // The Internet menu (`mnuInternet`).
 namespace internet_menu {
@@ -66,7 +75,7 @@ constexpr int kSlots = 5;
 inline const QString kSeparator = QStringLiteral("-");
 
 // The menus by the names the window gives them.
-enum class MenuGroup { Glavni, Game, SaveGame, LoadGame, Options, Internet, Help };
+enum class MenuGroup { Glavni, Game, SaveGame, LoadGame, Options, Language, Internet, Help };
 
 // One item's caption in the language shown.
 struct ItemCaption {
@@ -81,6 +90,7 @@ struct Form1Menus {
     std::array<MenuItem, kSlots> mnuSaveGame{};
     std::array<MenuItem, kSlots> mnuLoadGame{};
     std::array<MenuItem, option::Count> mnuOptions{};
+    std::array<MenuItem, language_menu::Count> mnuLanguage{};
     std::array<MenuItem, internet_menu::Count> mnuInternet{};
     std::array<MenuItem, help_menu::Count> mnuHelp{};
 

@@ -19,6 +19,8 @@ void Form1::setLanguage(int16_t n, const QString &windowCaption, std::span<const
         return;
     picNaslov0.visible = n == lang::English;
     picNaslov1.visible = n == lang::Serbian;
+    mnuLanguage[language_menu::English].checked = n == lang::English;
+    mnuLanguage[language_menu::Serbian].checked = n == lang::Serbian;
     caption = windowCaption;
     for (const ItemCaption &row : items)
         item(row.group, row.index).caption = row.text;

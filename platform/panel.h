@@ -67,4 +67,7 @@ struct MenuItem {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+    // The key that chooses it from anywhere in the window, as the window
+    // system writes it ("Ctrl+Q", "F1"); none when empty.
+    QString shortcut;
 };

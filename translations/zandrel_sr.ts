@@ -169,6 +169,34 @@ CLEAR1, CLEAR2, CLEAR3, CLEAR4<byte value="xd"/>
 CLEAR5, CLEAR6, CLEAR7, CLEAR8<byte value="xd"/>
 </translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+KEYBOARD:<byte value="xd"/>
+<byte value="xd"/>
+Arrows - move the cursor over the board<byte value="xd"/>
+Space or Enter - as the left mouse button<byte value="xd"/>
+Shift+Space or Shift+Enter<byte value="xd"/>
+    - as the right mouse button<byte value="xd"/>
+F2, F3, F4 - give the chicken under the cursor<byte value="xd"/>
+    the Pilot, the Ghost, the Boxer<byte value="xd"/>
+F5 - re-draw the next three<byte value="xd"/>
+F1 - this help<byte value="xd"/>
+Ctrl+Q - exit<byte value="xd"/>
+</source>
+        <translation><byte value="xd"/>
+TASTATURA:<byte value="xd"/>
+<byte value="xd"/>
+Strelice - pomeraju kursor po tabli<byte value="xd"/>
+Razmak ili Enter - kao levi taster misa<byte value="xd"/>
+Shift+Razmak ili Shift+Enter<byte value="xd"/>
+    - kao desni taster misa<byte value="xd"/>
+F2, F3, F4 - piletu pod kursorom daju<byte value="xd"/>
+    Pilota, Duha, Boksera<byte value="xd"/>
+F5 - ponovo izvuci sledeca tri<byte value="xd"/>
+F1 - ovo uputstvo<byte value="xd"/>
+Ctrl+Q - kraj<byte value="xd"/>
+</translation>
+    </message>
 </context>
 <context>
     <name>HighScoreWindow</name>
@@ -271,8 +299,20 @@ CLEAR5, CLEAR6, CLEAR7, CLEAR8<byte value="xd"/>
         <translation>&amp;Demo tabla</translation>
     </message>
     <message>
-        <source>Score &amp;list address...</source>
+        <source>Score list a&amp;ddress...</source>
         <translation>&amp;Adresa liste rezultata...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jezik</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Srpski</source>
+        <translation>&amp;Srpski</translation>
     </message>
     <message>
         <source>&amp;Publish Highscore</source>

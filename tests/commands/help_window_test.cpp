@@ -141,29 +141,58 @@ protected:
     std::unique_ptr<FrmHelp> help;
 };
 
+// The keys of the board and the menus' shortcuts follow the help text.
+constexpr const char *kEnglishKeys = "\r\n"
+                                     "KEYBOARD:\r\n"
+                                     "\r\n"
+                                     "Arrows - move the cursor over the board\r\n"
+                                     "Space or Enter - as the left mouse button\r\n"
+                                     "Shift+Space or Shift+Enter\r\n"
+                                     "    - as the right mouse button\r\n"
+                                     "F2, F3, F4 - give the chicken under the cursor\r\n"
+                                     "    the Pilot, the Ghost, the Boxer\r\n"
+                                     "F5 - re-draw the next three\r\n"
+                                     "F1 - this help\r\n"
+                                     "Ctrl+Q - exit\r\n";
+constexpr const char *kSerbianKeys = "\r\n"
+                                     "TASTATURA:\r\n"
+                                     "\r\n"
+                                     "Strelice - pomeraju kursor po tabli\r\n"
+                                     "Razmak ili Enter - kao levi taster misa\r\n"
+                                     "Shift+Razmak ili Shift+Enter\r\n"
+                                     "    - kao desni taster misa\r\n"
+                                     "F2, F3, F4 - piletu pod kursorom daju\r\n"
+                                     "    Pilota, Duha, Boksera\r\n"
+                                     "F5 - ponovo izvuci sledeca tri\r\n"
+                                     "F1 - ovo uputstvo\r\n"
+                                     "Ctrl+Q - kraj\r\n";
+
 TEST_F(HelpWindowTest, TextsFollowTheLanguageTheWindowOpensIn) {
     struct Case {
         int16_t language;
         const char *text;
         int lines;
+        const char *keys;
         const char *caption, *close;
         std::array<const char *, 4> names;
     };
     const Case cases[] = {
-        {lang::English, kEnglishText, 54, "  Help", "Close", {"Joker", "Pilot", "Ghost", "Boxer"}},
-        {lang::Serbian, kSerbianText, 55, "  Uputstvo", "Zatvori", {"Dzoker", "Pilot", "Duh", "Bokser"}},
+        {lang::English, kEnglishText, 54, kEnglishKeys, "  Help", "Close", {"Joker", "Pilot", "Ghost", "Boxer"}},
+        {lang::Serbian, kSerbianText, 55, kSerbianKeys, "  Uputstvo", "Zatvori", {"Dzoker", "Pilot", "Duh", "Bokser"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
         help.reset();
         open(c.language);
-        // Compared line by line first, so a failure names the line.
-        const QStringList expected = QString::fromLatin1(c.text).split("\r\n");
-        const QStringList shown = help->Text1.text.split("\r\n");
+        // The help text stands whole before the keys. Compared line by line
+        // first, so a failure names the line.
+        const QString text = QString::fromLatin1(c.text);
+        const QStringList expected = text.split("\r\n");
+        const QStringList shown = help->Text1.text.left(text.size()).split("\r\n");
         ASSERT_EQ(shown.size(), c.lines + 1) << "every line ends with CR LF, the last one too";
         for (int i = 0; i < c.lines; ++i)
             EXPECT_EQ(shown[i], expected[i]) << "line " << i + 1;
-        EXPECT_EQ(help->Text1.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(help->Text1.text, text + QString::fromLatin1(c.keys));
 
         EXPECT_EQ(help->caption, c.caption);
         EXPECT_EQ(help->cmdClose.caption, c.close);

@@ -34,7 +34,10 @@ const Row kRows[] = {
     {MenuGroup::Options, 2, "-", "-"},
     {MenuGroup::Options, 3, "&Footprints", "&Prikazi tragove"},
     {MenuGroup::Options, 4, "&Show", "&Demo tabla"},
-    {MenuGroup::Options, 5, "Score &list address...", "&Adresa liste rezultata..."},
+    {MenuGroup::Options, 5, "Score list a&ddress...", "&Adresa liste rezultata..."},
+    {MenuGroup::Options, 6, "&Language", "&Jezik"},
+    {MenuGroup::Language, 0, "&English", "&English"},
+    {MenuGroup::Language, 1, "&Srpski", "&Srpski"},
     {MenuGroup::Internet, 0, "&Publish Highscore", "&Posalji Najboli Rezultat"},
     {MenuGroup::Internet, 1, "&Highscore Page", "&Najbolji Rezultati na mrezi"},
     {MenuGroup::Internet, 2, "&Dombrelo Home Page", "&Dombrelo Home Page"},
@@ -66,7 +69,7 @@ void expectLanguage(const Form1 &form, int16_t language) {
         ++items;
     }
     for (MenuGroup group : {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::SaveGame, MenuGroup::LoadGame,
-                            MenuGroup::Options, MenuGroup::Internet, MenuGroup::Help})
+                            MenuGroup::Options, MenuGroup::Language, MenuGroup::Internet, MenuGroup::Help})
         items -= Form1Menus::size(group);
     EXPECT_EQ(items, 0) << "every item of the bar has its caption above";
 }
@@ -78,6 +81,25 @@ TEST_F(LanguageTest, EachLanguageSetsEveryCaptionOfItsColumn) {
     expectLanguage(*form, lang::Serbian);
     commands->SetLanguage(lang::English);
     expectLanguage(*form, lang::English);
+}
+
+// The Language menu does what the typed words do, and checks the language
+// shown however it was chosen.
+TEST_F(LanguageTest, TheLanguageMenuSwitchesAsTheTypedWordsDoAndChecksTheCurrentOne) {
+    const auto checked = [this] {
+        return std::pair{form->item(MenuGroup::Language, language_menu::English).checked,
+                         form->item(MenuGroup::Language, language_menu::Serbian).checked};
+    };
+    EXPECT_EQ(checked(), std::pair(true, false));
+    commands->menuClick(MenuGroup::Language, language_menu::Serbian);
+    expectLanguage(*form, lang::Serbian);
+    EXPECT_EQ(checked(), std::pair(false, true));
+    commands->menuClick(MenuGroup::Language, language_menu::English);
+    expectLanguage(*form, lang::English);
+    EXPECT_EQ(checked(), std::pair(true, false));
+    for (QChar c : QStringLiteral("SRPSKI"))
+        commands->Form_KeyPress(c);
+    EXPECT_EQ(checked(), std::pair(false, true));
 }
 
 TEST_F(LanguageTest, AnUnknownLanguageNumberIsStoredButChangesNoCaption) {

@@ -89,7 +89,7 @@ TEST_F(HelpWindowViewTest, TheScrollBarReachesTheLastLine) {
         QScrollBar &bar = *box.verticalScrollBar();
         ASSERT_GT(bar.maximum(), 0) << "the text is longer than the box";
         const QTextBlock last = box.document()->findBlockByNumber(box.document()->blockCount() - 2);
-        ASSERT_TRUE(last.text().startsWith("CLEAR5"));
+        ASSERT_TRUE(last.text().startsWith("Ctrl+Q")) << "the keys close the text";
         const QRect lastLine = box.cursorRect(QTextCursor(last));
         EXPECT_FALSE(box.viewport()->rect().contains(lastLine)) << "out of sight at first";
 
@@ -119,7 +119,7 @@ TEST_F(HelpWindowAtEveryScale, EveryLineFitsTheBoxOnOneLineAndTheLastShowsWhole)
         QScrollBar &bar = *box.verticalScrollBar();
         bar.setValue(bar.maximum());
         const QTextBlock last = document.findBlockByNumber(static_cast<int>(lines.size()) - 2);
-        ASSERT_TRUE(last.text().startsWith("CLEAR5"));
+        ASSERT_TRUE(last.text().startsWith("Ctrl+Q")) << "the keys close the text";
         EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect(QTextCursor(last))));
     }
 }

@@ -113,7 +113,7 @@ TEST_F(MainMenuViewTest, TheScoreListAddressHasAnAccessKeyOfItsOwnInBothLanguage
     const struct {
         const char *word; // typed to choose the language
         Qt::Key menuKey, itemKey;
-    } cases[] = {{"ENGLISH", Qt::Key_O, Qt::Key_L}, {"SRPSKI", Qt::Key_P, Qt::Key_A}};
+    } cases[] = {{"ENGLISH", Qt::Key_O, Qt::Key_D}, {"SRPSKI", Qt::Key_P, Qt::Key_A}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.word);
         typeText(c.word);
@@ -155,6 +155,41 @@ TEST_F(MainMenuViewTest, ALanguageSwitchRetitlesTheWindowAndItsMenus) {
         EXPECT_EQ(bar, c.bar);
         EXPECT_EQ(texts(menus->action(MenuGroup::Glavni, top_menu::Game)->menu()), c.game);
     }
+}
+
+TEST_F(MainMenuViewTest, TheLanguageMenuIsReachedWithItsAccessKeysInBothLanguages) {
+    const struct {
+        Qt::Key options, language, item;
+        const char *title;
+    } steps[] = {{Qt::Key_O, Qt::Key_L, Qt::Key_S, " M i r b e k i"},
+                 {Qt::Key_P, Qt::Key_J, Qt::Key_E, " Zandrel Redid"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.title);
+        QTest::keyClick(window(), step.options, Qt::AltModifier);
+        ASSERT_NE(openMenu(), nullptr);
+        QTest::keyClick(openMenu(), step.language);
+        QMenu *languages = openMenu();
+        ASSERT_EQ(languages, menus->action(MenuGroup::Options, option::Language)->menu());
+        choose(languages, step.item);
+        EXPECT_EQ(view->windowTitle(), step.title);
+    }
+    EXPECT_TRUE(menus->action(MenuGroup::Language, language_menu::English)->isChecked());
+    EXPECT_FALSE(menus->action(MenuGroup::Language, language_menu::Serbian)->isChecked());
+}
+
+TEST_F(MainMenuViewTest, TheShortcutsStandInTheMenusAndWorkFromTheBoard) {
+    EXPECT_EQ(menus->action(MenuGroup::Game, game_menu::Exit)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(menus->action(MenuGroup::Help, help_menu::Help)->shortcut(), QKeySequence(Qt::Key_F1));
+    host.windows.clear();
+    QTest::keyClick(window(), Qt::Key_F1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(host.windows.size(), 1u);
+    EXPECT_EQ(host.windows.back(), Host::Window::Help);
+    bool ended = false;
+    commands->endProgram = [&ended] { ended = true; };
+    QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(MainMenuViewTest, TheOptionsShowTheirBoxesWhetherOnOrOff) {
