@@ -112,9 +112,9 @@ BoardAccessible::BoardAccessible(QWidget *widget, BoardView &view)
         items_.add(new PaintedAccessible(this, {.role = role,
                                                 .name = std::move(name),
                                                 .rect = rect,
-                                                .shown = shown,
+                                                .isShown = shown,
                                                 .focusable = role == QAccessible::Cell,
-                                                .press = std::move(press),
+                                                .onPress = std::move(press),
                                                 .pressKey = std::move(pressKey)}));
     };
     // A label of the board followed by what its panels show.

@@ -57,25 +57,25 @@ QRect PaintedAccessible::rect() const { return description_.rect(); }
 
 QAccessible::State PaintedAccessible::state() const {
     QAccessible::State state;
-    state.invisible = description_.shown && !description_.shown();
+    state.invisible = description_.isShown && !description_.isShown();
     state.focusable = description_.focusable;
     state.focused = description_.focusable && parent_->focusChild() == this;
     return state;
 }
 
 void *PaintedAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::ActionInterface && description_.press)
+    if (type == QAccessible::ActionInterface && description_.onPress)
         return static_cast<QAccessibleActionInterface *>(this);
     return nullptr;
 }
 
 QStringList PaintedAccessible::actionNames() const {
-    return description_.press ? QStringList{pressAction()} : QStringList{};
+    return description_.onPress ? QStringList{pressAction()} : QStringList{};
 }
 
 void PaintedAccessible::doAction(const QString &actionName) {
-    if (actionName == pressAction() && description_.press)
-        description_.press();
+    if (actionName == pressAction() && description_.onPress)
+        description_.onPress();
 }
 
 QStringList PaintedAccessible::keyBindingsForAction(const QString &actionName) const {

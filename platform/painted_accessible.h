@@ -43,11 +43,11 @@ public:
     struct Description {
         QAccessible::Role role = QAccessible::StaticText;
         std::function<QString()> name = {};
-        std::function<QRect()> rect = {}; // on the screen, in the same pixels as the parent's
-        std::function<bool()> shown = {}; // none: always shown
+        std::function<QRect()> rect = {};   // on the screen, in the same pixels as the parent's
+        std::function<bool()> isShown = {}; // none: always shown
         bool focusable = false;
-        std::function<void()> press = {}; // what a click does, for a button
-        QString pressKey = {};            // the key that presses it too
+        std::function<void()> onPress = {}; // what a click does, for a button
+        QString pressKey = {};              // the key that presses it too
     };
 
     PaintedAccessible(QAccessibleInterface *parent, Description description);
