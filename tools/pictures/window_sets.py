@@ -166,7 +166,7 @@ def fence():
                               1.2) for x in range(4, 300, 22))
     rails = (rect(0, 139, 300, 6, fill="#e6d2a8", stroke="#6a4a18", stroke_width=1)
              + rect(0, 152, 300, 6, fill="#e6d2a8", stroke="#6a4a18", stroke_width=1))
-    return rails + boards + rect(0, 162, 300, 53, fill="#5fae45")
+    return rails + boards + rect(0, 162, 300, 53, fill=theme.current.hills[1])
 
 
 def greeting(step):
