@@ -7,6 +7,7 @@
 #include "commands/help_texts.h"
 #include "game/cell_codes.h"
 #include "platform/dialog_frame.h"
+#include "platform/picture_theme.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void FrmHelp::layOut() {
         im[i].geometry = QRect(kMargin, first.bottom() + 1 + (i - kColours) * kSuperHeight, columnWidth, kSuperHeight);
         im[i].show(pictures::OrgImage(kSuperCodes[i - kColours]));
         im[i].align = Panel::Align::Right;
-        im[i].foreColor = 0xff000000;
+        const auto look = picture_theme::plainWindow(picture_theme::current());
+        im[i].foreColor = look ? look->ink : 0xff000000;
     }
     for (Panel &picture : im) {
         picture.animated = false;

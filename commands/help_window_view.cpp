@@ -6,6 +6,7 @@
 #include "commands/help_window.h"
 #include "platform/dialog_flags.h"
 #include "platform/panel_canvas.h"
+#include "platform/picture_theme.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -46,7 +47,9 @@ HelpWindowView::HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner)
     setWindowTitle(core.caption);
     setFixedSize(core.clientSize);
     canvas_->setGeometry(rect());
-    canvas_->setBackground(QColor::fromRgba(FrmHelp::kBackColor));
+    const auto look = picture_theme::plainWindow(picture_theme::current());
+    const QColor back = QColor::fromRgba(look ? look->back : FrmHelp::kBackColor);
+    canvas_->setBackground(back);
     canvas_->setBackdrop([this](QPainter &painter) {
         const FrameShape &shape = core_.Shape1;
         const int half = shape.borderWidth / 2;
@@ -66,7 +69,9 @@ HelpWindowView::HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner)
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = text_->palette();
-    palette.setColor(QPalette::Base, QColor::fromRgba(FrmHelp::kBackColor));
+    palette.setColor(QPalette::Base, back);
+    if (look)
+        palette.setColor(QPalette::Text, QColor::fromRgba(look->ink));
     text_->setPalette(palette);
     QTextCursor caret = text_->textCursor();
     caret.setPosition(static_cast<int>(core.Text1.text.left(core.Text1.caret).remove(QLatin1Char('\r')).size()));

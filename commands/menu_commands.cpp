@@ -33,6 +33,13 @@ void MainCommands::menuClick(MenuGroup group, int index) {
         // As the typed words ENGLISH and SRPSKI.
         SetLanguage(index == language_menu::Serbian ? lang::Serbian : lang::English);
         break;
+    case MenuGroup::Theme:
+        if (index >= 0 && index < theme_menu::Count) {
+            const picture_theme::Theme theme = picture_theme::kThemes[index];
+            form_.showTheme(theme);
+            game_settings::storeTheme(form_.services().settings, theme);
+        }
+        break;
     case MenuGroup::Internet:
         mnuInternet_Click(index);
         break;

@@ -8,6 +8,7 @@
 #include "game/main_window.h"
 #include "platform/dialog_frame.h"
 #include "platform/game_settings.h"
+#include "platform/picture_theme.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void frmSpeed::layOut() {
     for (Panel *label : {&Label1, &Label2}) {
         label->align = Panel::Align::Right;
         label->bold = true;
-        label->foreColor = 0xff000000;
+        label->foreColor = picture_theme::backgroundInk(picture_theme::current());
         label->visible = true;
     }
     Label1.geometry = QRect(labelLeft, first.top(), labelWidth, kBarHeight);

@@ -21,6 +21,9 @@ void Form1Menus::design() {
     for (MenuItem &language : mnuLanguage)
         language.checkable = true;
     mnuLanguage[language_menu::English].checked = true;
+    for (MenuItem &look : mnuTheme)
+        look.checkable = true;
+    mnuTheme[theme_menu::Farmyard].checked = true;
     mnuGame[game_menu::Exit].shortcut = QStringLiteral("Ctrl+Q");
     mnuHelp[help_menu::Help].shortcut = QStringLiteral("F1");
     // Publishing goes through the high-score window; this item stays out of sight.
@@ -45,6 +48,8 @@ std::span<Item> group(Menus &menus, MenuGroup g) {
         return menus.mnuOptions;
     case MenuGroup::Language:
         return menus.mnuLanguage;
+    case MenuGroup::Theme:
+        return menus.mnuTheme;
     case MenuGroup::Internet:
         return menus.mnuInternet;
     case MenuGroup::Help:
@@ -85,6 +90,8 @@ std::optional<MenuGroup> Form1Menus::submenu(MenuGroup g, int index) {
         return MenuGroup::LoadGame;
     if (g == MenuGroup::Options && index == option::Language)
         return MenuGroup::Language;
+    if (g == MenuGroup::Options && index == option::Theme)
+        return MenuGroup::Theme;
     return std::nullopt;
 }
 

@@ -41,7 +41,8 @@ constexpr int Footprints = 3;
 constexpr int Show = 4; // the demonstration
 constexpr int ScoreListAddress = 5;
 constexpr int Language = 6; // the languages of `mnuLanguage`
-constexpr int Count = 7;
+constexpr int Theme = 7;    // the looks of `mnuTheme`
+constexpr int Count = 8;
 } // namespace option
 
 // The languages the game speaks, under Options (`mnuLanguage`); the current
@@ -51,6 +52,15 @@ constexpr int English = 0;
 constexpr int Serbian = 1;
 constexpr int Count = 2;
 } // namespace language_menu
+
+// The looks of the pictures, under Options (`mnuTheme`), in the order of
+// picture_theme::kThemes; the current one is checked.
+namespace theme_menu {
+constexpr int Farmyard = 0;
+constexpr int Night = 1;
+constexpr int HighContrast = 2;
+constexpr int Count = 3;
+} // namespace theme_menu
 
 // The Internet menu (`mnuInternet`).
 namespace internet_menu {
@@ -75,7 +85,7 @@ constexpr int kSlots = 5;
 inline const QString kSeparator = QStringLiteral("-");
 
 // The menus by the names the window gives them.
-enum class MenuGroup { Glavni, Game, SaveGame, LoadGame, Options, Language, Internet, Help };
+enum class MenuGroup { Glavni, Game, SaveGame, LoadGame, Options, Language, Theme, Internet, Help };
 
 // One item's caption in the language shown.
 struct ItemCaption {
@@ -91,6 +101,7 @@ struct Form1Menus {
     std::array<MenuItem, kSlots> mnuLoadGame{};
     std::array<MenuItem, option::Count> mnuOptions{};
     std::array<MenuItem, language_menu::Count> mnuLanguage{};
+    std::array<MenuItem, theme_menu::Count> mnuTheme{};
     std::array<MenuItem, internet_menu::Count> mnuInternet{};
     std::array<MenuItem, help_menu::Count> mnuHelp{};
 

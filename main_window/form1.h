@@ -9,6 +9,7 @@
 #include "game/playfield.h"
 #include "game/saved_position.h"
 #include "game/shared_hall.h"
+#include "platform/picture_theme.h"
 #include "play/auto_play.h"
 #include "play/clean_time.h"
 #include "play/demonstration.h"
@@ -92,6 +93,8 @@ public:
     // The same, and the window's title board, caption and menu captions for
     // it; an unknown language changes none of them.
     void setLanguage(int16_t n, const QString &windowCaption, std::span<const ItemCaption> items);
+    // Every picture in another look, at once; the look shown is checked in Options > Theme.
+    void showTheme(picture_theme::Theme theme);
     // Flips a check item of the Options menu; returns whether it is checked now.
     bool toggleOption(int index);
     void setSoundEffects(bool on);

@@ -65,4 +65,5 @@ void Form1::readSettings() {
     mnuOptions[option::SoundEffects].checked =
         readBool(services().settings, game_settings::kSection, game_settings::kSoundEffects, true);
     soundOn = mnuOptions[option::SoundEffects].checked ? kTrue : 0;
+    showTheme(game_settings::readTheme(services().settings));
 }

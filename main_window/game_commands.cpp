@@ -26,6 +26,12 @@ void Form1::setLanguage(int16_t n, const QString &windowCaption, std::span<const
         item(row.group, row.index).caption = row.text;
 }
 
+void Form1::showTheme(picture_theme::Theme theme) {
+    picture_theme::select(theme);
+    for (int index = 0; index < theme_menu::Count; ++index)
+        mnuTheme[index].checked = picture_theme::kThemes[index] == theme;
+}
+
 bool Form1::toggleOption(int index) {
     MenuItem &option = mnuOptions[index];
     option.checked = !option.checked;

@@ -19,4 +19,13 @@ Timings storeTimings(SettingsStore &store, int32_t walk, int32_t dance) {
     return kept;
 }
 
+picture_theme::Theme readTheme(const SettingsStore &store) {
+    const QString stored = store.read(kSection, kTheme, picture_theme::storedName(kDefaultTheme));
+    return picture_theme::fromStoredName(stored).value_or(kDefaultTheme);
+}
+
+void storeTheme(SettingsStore &store, picture_theme::Theme theme) {
+    writeAll(store, kSection, {{kTheme, picture_theme::storedName(theme)}});
+}
+
 } // namespace game_settings

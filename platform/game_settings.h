@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/picture_theme.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,6 +18,13 @@ namespace game_settings {
 inline const QString kSection = QStringLiteral("Settings");
 inline const QString kFootprints = QStringLiteral("Steps");
 inline const QString kSoundEffects = QStringLiteral("Sound");
+// The look of the pictures, by its stored name; a name the game does not
+// know (a later version's look, a hand edit) reads as the farmyard.
+inline const QString kTheme = QStringLiteral("Theme");
+inline constexpr picture_theme::Theme kDefaultTheme = picture_theme::Theme::Farmyard;
+picture_theme::Theme readTheme(const SettingsStore &store);
+// A refused write keeps the stored look; the switch holds for this run.
+void storeTheme(SettingsStore &store, picture_theme::Theme theme);
 
 struct Interval {
     const char *key;

@@ -36,8 +36,10 @@ qreal PanelPainter::pictureRatio() const { return surface_.devicePixelRatioF() *
 std::vector<PanelChange> PanelPainter::refresh() {
     animator_.sync();
     const QString background = background_ ? background_->name : QString();
-    if (background != paintedBackground_) {
+    // Another look changes every picture at once, under the same names.
+    if (background != paintedBackground_ || paintedTheme_ != picture_theme::current()) {
         paintedBackground_ = background;
+        paintedTheme_ = picture_theme::current();
         surface_.update();
     }
     std::vector<PanelChange> changes = tracker_.changes([this](const Panel *panel) { return frameOf(panel); });

@@ -87,5 +87,6 @@ private:
     const Picture *background_ = nullptr;
     QPoint offset_;
     QString paintedBackground_;
+    picture_theme::Theme paintedTheme_ = picture_theme::current();
     std::optional<QFont> captionFont_;
 };

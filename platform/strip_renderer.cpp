@@ -8,8 +8,8 @@
 
 namespace {
 
-QPixmap render(const Picture &picture, qreal devicePixelRatio) {
-    QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(picture.name));
+QPixmap render(const Picture &picture, qreal devicePixelRatio, picture_theme::Theme theme) {
+    QSvgRenderer svg(picture_theme::sourcePath(picture.name, theme));
     if (!svg.isValid())
         return {};
     const QSize pixels(qRound(picture.strip.width() * devicePixelRatio),
@@ -28,11 +28,15 @@ QPixmap render(const Picture &picture, qreal devicePixelRatio) {
 QPixmap StripRenderer::strip(const Picture &picture, qreal devicePixelRatio) {
     if (picture.isNull() || picture.frames < 1 || devicePixelRatio <= 0)
         return {};
+    if (theme_ != picture_theme::current()) {
+        cache_.clear();
+        theme_ = picture_theme::current();
+    }
     const QPair<QString, qreal> key(picture.name, devicePixelRatio);
     auto found = cache_.constFind(key);
     if (found != cache_.constEnd())
         return *found;
-    QPixmap pixmap = render(picture, devicePixelRatio);
+    QPixmap pixmap = render(picture, devicePixelRatio, theme_);
     cache_.insert(key, pixmap);
     return pixmap;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "platform/picture_theme.h"
 
 #include <QHash>
 #include <QPair>
@@ -12,6 +13,8 @@
 // Turns the SVG source of a picture strip into pixmaps. The strip is rendered at
 // its pixel size times the device pixel ratio and carries that ratio, so it stays
 // sharp on high-density screens; each (picture, ratio) is rendered only once.
+// The strips come in the look shown (picture_theme): when it changes, the
+// strips of the old one are dropped and drawn afresh as they are asked for.
 class StripRenderer {
 public:
     // The whole strip; a null pixmap when the picture or its source is missing.
@@ -25,4 +28,5 @@ public:
 
 private:
     QHash<QPair<QString, qreal>, QPixmap> cache_;
+    picture_theme::Theme theme_ = picture_theme::current();
 };

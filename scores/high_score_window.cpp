@@ -6,6 +6,7 @@
 #include "assets/picture_catalog.h"
 #include "platform/development_mode.h"
 #include "platform/host.h"
+#include "platform/picture_theme.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "platform/web_site.h"
@@ -32,7 +33,6 @@ constexpr int kRightMargin = 10;
 // Below the buttons: the design's 40 pixels held the title bar and the frame,
 // which the window system adds here.
 constexpr int kBottomMargin = 10;
-constexpr uint32_t kInk = 0xff000000;
 
 } // namespace
 
@@ -86,7 +86,8 @@ void frmHighScore::layOut() {
                                kScoreLabel);
         for (Panel *label : {&name, &score}) {
             label->bold = true;
-            label->foreColor = kInk;
+            // The names stand on the look's own background.
+            label->foreColor = picture_theme::backgroundInk(picture_theme::current());
             label->visible = true;
         }
         name.align = Panel::Align::Left;

@@ -4,6 +4,7 @@
 #include "scores/info_view.h"
 
 #include "platform/dialog_flags.h"
+#include "platform/picture_theme.h"
 #include "scores/info_window.h"
 
 #include <QLabel>
@@ -24,6 +25,10 @@ InfoView::InfoView(const frmInfo &info, QWidget *owner)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
     palette.setColor(QPalette::WindowText, Qt::black);
+    if (const auto look = picture_theme::plainWindow(picture_theme::current())) {
+        palette.setColor(QPalette::Window, QColor::fromRgba(look->back));
+        palette.setColor(QPalette::WindowText, QColor::fromRgba(look->ink));
+    }
     setPalette(palette);
 
     QFont bold = font();

@@ -3,6 +3,7 @@
 
 #include "scores/score_list_address_view.h"
 
+#include "platform/picture_theme.h"
 #include "scores/score_list_address.h"
 
 #include <QDialogButtonBox>
@@ -20,7 +21,16 @@ ScoreListAddressView::ScoreListAddressView(ScoreListAddress &dialog, QWidget *ow
     edit_->setPlaceholderText(QStringLiteral("https://"));
     edit_->setMinimumWidth(edit_->fontMetrics().averageCharWidth() * 48);
     column->addWidget(edit_);
-    error_->setStyleSheet(QStringLiteral("color: #b00000"));
+    QString warning = QStringLiteral("#b00000");
+    if (const auto look = picture_theme::plainWindow(picture_theme::current())) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgba(look->back));
+        palette.setColor(QPalette::WindowText, QColor::fromRgba(look->ink));
+        setPalette(palette);
+        setAutoFillBackground(true);
+        warning = QColor::fromRgba(look->warning).name();
+    }
+    error_->setStyleSheet(QStringLiteral("color: ") + warning);
     error_->hide();
     column->addWidget(error_);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -315,6 +315,22 @@ Ctrl+Q - kraj<byte value="xd"/>
         <translation>&amp;Srpski</translation>
     </message>
     <message>
+        <source>&amp;Theme</source>
+        <translation>&amp;Izgled</translation>
+    </message>
+    <message>
+        <source>&amp;Farmyard</source>
+        <translation>&amp;Dvoriste</translation>
+    </message>
+    <message>
+        <source>&amp;Night</source>
+        <translation>&amp;Noc</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Visok kontrast</translation>
+    </message>
+    <message>
         <source>&amp;Publish Highscore</source>
         <translation>&amp;Posalji Najboli Rezultat</translation>
     </message>

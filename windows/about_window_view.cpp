@@ -5,6 +5,7 @@
 
 #include "game/main_window.h"
 #include "platform/dialog_flags.h"
+#include "platform/picture_theme.h"
 #include "windows/about_window.h"
 
 #include <QPaintEvent>
@@ -52,7 +53,7 @@ void frmAboutView::paintEvent(QPaintEvent *event) {
     name.setPointSizeF(12);
     name.setBold(true);
     painter.setFont(name);
-    painter.setPen(Qt::black);
+    painter.setPen(QColor::fromRgba(picture_theme::backgroundInk(picture_theme::current())));
     painter.drawText(kNameArea, Qt::AlignCenter, form_.Label1);
 
     QFont makers = name;

@@ -38,6 +38,10 @@ const Row kRows[] = {
     {MenuGroup::Options, 6, "&Language", "&Jezik"},
     {MenuGroup::Language, 0, "&English", "&English"},
     {MenuGroup::Language, 1, "&Srpski", "&Srpski"},
+    {MenuGroup::Options, 7, "&Theme", "&Izgled"},
+    {MenuGroup::Theme, 0, "&Farmyard", "&Dvoriste"},
+    {MenuGroup::Theme, 1, "&Night", "&Noc"},
+    {MenuGroup::Theme, 2, "&High contrast", "&Visok kontrast"},
     {MenuGroup::Internet, 0, "&Publish Highscore", "&Posalji Najboli Rezultat"},
     {MenuGroup::Internet, 1, "&Highscore Page", "&Najbolji Rezultati na mrezi"},
     {MenuGroup::Internet, 2, "&Dombrelo Home Page", "&Dombrelo Home Page"},
@@ -68,8 +72,9 @@ void expectLanguage(const Form1 &form, int16_t language) {
             << static_cast<int>(row.group) << "/" << row.index;
         ++items;
     }
-    for (MenuGroup group : {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::SaveGame, MenuGroup::LoadGame,
-                            MenuGroup::Options, MenuGroup::Language, MenuGroup::Internet, MenuGroup::Help})
+    for (MenuGroup group :
+         {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::SaveGame, MenuGroup::LoadGame, MenuGroup::Options,
+          MenuGroup::Language, MenuGroup::Theme, MenuGroup::Internet, MenuGroup::Help})
         items -= Form1Menus::size(group);
     EXPECT_EQ(items, 0) << "every item of the bar has its caption above";
 }

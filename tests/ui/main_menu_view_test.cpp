@@ -6,6 +6,8 @@
 #include "commands/typed_keys_filter.h"
 #include "main_window/form1_canvas_view.h"
 #include "main_window/form1_view.h"
+#include "platform/picture_theme.h"
+#include "screen_pixels.h"
 #include "support/game_fixture.h"
 
 #include <QAction>
@@ -175,6 +177,67 @@ TEST_F(MainMenuViewTest, TheLanguageMenuIsReachedWithItsAccessKeysInBothLanguage
     }
     EXPECT_TRUE(menus->action(MenuGroup::Language, language_menu::English)->isChecked());
     EXPECT_FALSE(menus->action(MenuGroup::Language, language_menu::Serbian)->isChecked());
+}
+
+// Options > Theme by its access keys in both languages: the board on the
+// screen takes the chosen look at once, and the menu checks it.
+TEST_F(MainMenuViewTest, TheThemeMenuRepaintsTheWindowAtOnceInBothLanguages) {
+    using picture_theme::Theme;
+    // The look is the program's: the farmyard comes back however the test ends.
+    const struct Restore {
+        ~Restore() { picture_theme::select(Theme::Farmyard); }
+    } restore;
+    const struct {
+        const char *word; // typed to choose the language
+        Qt::Key options, theme, item;
+        Theme look;
+        int checked;
+    } steps[] = {{"ENGLISH", Qt::Key_O, Qt::Key_T, Qt::Key_N, Theme::Night, theme_menu::Night},
+                 {"SRPSKI", Qt::Key_P, Qt::Key_I, Qt::Key_V, Theme::HighContrast, theme_menu::HighContrast},
+                 {"SRPSKI", Qt::Key_P, Qt::Key_I, Qt::Key_D, Theme::Farmyard, theme_menu::Farmyard},
+                 {"ENGLISH", Qt::Key_O, Qt::Key_T, Qt::Key_H, Theme::HighContrast, theme_menu::HighContrast}};
+    screen_pixels::paintPending(*view);
+    QImage before = screen_pixels::onScreen(*view);
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.item);
+        typeText(step.word);
+        QTest::keyClick(window(), step.options, Qt::AltModifier);
+        ASSERT_NE(openMenu(), nullptr);
+        QTest::keyClick(openMenu(), step.theme);
+        QMenu *looks = openMenu();
+        ASSERT_EQ(looks, menus->action(MenuGroup::Options, option::Theme)->menu());
+        choose(looks, step.item);
+        EXPECT_EQ(picture_theme::current(), step.look);
+        for (int index = 0; index < theme_menu::Count; ++index)
+            EXPECT_EQ(menus->action(MenuGroup::Theme, index)->isChecked(), index == step.checked) << index;
+        // What the window system shows is what a fresh painting shows, and
+        // it is no longer the old look.
+        screen_pixels::paintPending(*view);
+        const QImage after = screen_pixels::onScreen(*view);
+        EXPECT_EQ(screen_pixels::pixelsApart(after, screen_pixels::asItIs(*view)), 0);
+        EXPECT_GT(screen_pixels::pixelsApart(after, before), 0);
+        before = after;
+    }
+}
+
+// The command alone, with nothing else that would repaint the window (no
+// menu over it, no other language): the window repaints every picture.
+TEST_F(MainMenuViewTest, AThemeCommandRepaintsTheWholeBoardByItself) {
+    const struct Restore {
+        ~Restore() { picture_theme::select(picture_theme::Theme::Farmyard); }
+    } restore;
+    screen_pixels::paintPending(*view);
+    const QImage before = screen_pixels::onScreen(*view);
+    for (int look : {theme_menu::HighContrast, theme_menu::Night, theme_menu::Farmyard}) {
+        SCOPED_TRACE(look);
+        commands->menuClick(MenuGroup::Theme, look);
+        menus->refresh();
+        view->refresh();
+        screen_pixels::paintPending(*view);
+        const QImage after = screen_pixels::onScreen(*view);
+        EXPECT_EQ(screen_pixels::pixelsApart(after, screen_pixels::asItIs(*view)), 0);
+        EXPECT_EQ(screen_pixels::pixelsApart(after, before) == 0, look == theme_menu::Farmyard);
+    }
 }
 
 TEST_F(MainMenuViewTest, TheShortcutsStandInTheMenusAndWorkFromTheBoard) {

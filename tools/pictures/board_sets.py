@@ -8,13 +8,15 @@ cheat mark and the title boards."""
 import math
 import random
 
+import theme
 from chicken import BREEDS, mini, sparkle
 from font import lettering, text_width
 from svg import circle, darker, ellipse, group, lighter, line, num, outlined, path, polygon_points, rect, scaled_about
 
-WOOD = ("#c98a4b", "#8a5528", "#4a2a10")  # light, base, line
-STRAW = ("#f6e6b8", "#ecd59c")
-GRASS = ("#8fd16a", "#5fae45")
+T = theme.current
+WOOD = T.wood  # light, base, line
+STRAW = T.straw
+GRASS = T.grass
 
 
 def wood(defs, x, y, w, h, r=6, planks=0):
@@ -27,9 +29,9 @@ def wood(defs, x, y, w, h, r=6, planks=0):
     return out + rect(x + 2, y + 1.5, w - 4, 2, 1, fill="#ffffff", opacity=0.25)
 
 
-def inset(x, y, w, h, r=5, fill=STRAW[0]):
+def inset(x, y, w, h, r=5, fill=T.inset):
     return (rect(x - 1, y - 1, w + 2, h + 2, r + 1, fill="#000000", opacity=0.3)
-            + rect(x, y, w, h, r, fill=fill, stroke="#7a5426", stroke_width=0.8))
+            + rect(x, y, w, h, r, fill=fill, stroke=T.inset_line, stroke_width=0.8))
 
 
 # ------------------------------------------------------------------ background
@@ -42,11 +44,11 @@ def grass_details(rng, avoid):
         if any(ax - 6 < x < ax + aw + 6 and ay - 6 < y < ay + ah + 6 for ax, ay, aw, ah in avoid):
             continue
         if rng.random() < 0.18:
-            petal = rng.choice(["#ffffff", "#ffe15a", "#ff9ecb"])
+            petal = rng.choice(list(T.petals))
             out.append("".join(circle(x + 1.6 * math.cos(a), y + 1.6 * math.sin(a), 1.3, fill=petal)
-                               for a in (k * math.pi * 2 / 5 for k in range(5))) + circle(x, y, 0.9, fill="#f0a020"))
+                               for a in (k * math.pi * 2 / 5 for k in range(5))) + circle(x, y, 0.9, fill=T.flower_heart))
         else:
-            shade = rng.choice(["#4c9a36", "#6fc24e", "#3f8a2e"])
+            shade = rng.choice(list(T.grass_shades))
             out.append(path(f"M{num(x - 2)},{num(y)} L{num(x - 3)},{num(y - 4)} M{num(x)},{num(y)} L{num(x)},{num(y - 5)}"
                             f" M{num(x + 2)},{num(y)} L{num(x + 3)},{num(y - 4)}", stroke=shade, stroke_width=1,
                             stroke_linecap="round"))
@@ -58,8 +60,8 @@ def board_cells():
     for row in range(10):
         for col in range(10):
             out.append(rect(17 + col * 40, 7 + row * 40, 40, 40, fill=STRAW[(row + col) % 2]))
-    grid = "".join(line(17 + k * 40, 7, 17 + k * 40, 407, stroke="#b89654", stroke_width=0.7) +
-                   line(17, 7 + k * 40, 417, 7 + k * 40, stroke="#b89654", stroke_width=0.7) for k in range(11))
+    grid = "".join(line(17 + k * 40, 7, 17 + k * 40, 407, stroke=T.grid, stroke_width=T.grid_width) +
+                   line(17, 7 + k * 40, 417, 7 + k * 40, stroke=T.grid, stroke_width=T.grid_width) for k in range(11))
     return "".join(out) + grid
 
 
@@ -92,7 +94,7 @@ def boards(defs):
     """The main window's wooden boards over the farmyard."""
     # The fence around the board and the board itself, sunk a little.
     out = wood(defs, 8, 0, 418, 416, 8)
-    out += rect(15, 5, 404, 404, fill="#5a3a18")
+    out += rect(15, 5, 404, 404, fill=T.pit)
     out += board_cells()
     out += rect(17, 7, 400, 3, fill="#000000", opacity=0.12) + rect(17, 7, 3, 400, fill="#000000", opacity=0.12)
     for x in (8, 421):
@@ -128,7 +130,7 @@ def stone(defs):
 
 def footprint(x, y):
     toes = "M0,0 L-2.8,-4.5 M0,0 L0,-5.5 M0,0 L2.8,-4.5 M0,0 L0,2.2"
-    return group(path(toes, stroke="#8a6a3a", stroke_width=1.5, stroke_linecap="round", opacity=0.8),
+    return group(path(toes, stroke=T.footprint, stroke_width=T.footprint_width, stroke_linecap="round", opacity=0.8),
                  transform=f"translate({num(x)},{num(y)})")
 
 

@@ -9,8 +9,11 @@ can be told apart by shape alone."""
 from dataclasses import dataclass, replace
 import math
 
+import theme
 from svg import (circle, darker, ellipse, group, lighter, line, mix, num, outlined, path, polygon_points,
                  scaled_about)
+
+T = theme.current
 
 LEG = "#f4a21d"
 LEG_LINE = "#7a4a12"
@@ -28,7 +31,7 @@ class Breed:
 
     @property
     def outline(self):
-        return mix(self.base, "#20140c", 0.72)
+        return T.ink_outline or mix(self.base, "#20140c", 0.72)
 
 
 BREEDS = [
@@ -43,6 +46,8 @@ BREEDS = [
     Breed("#f4f1e8", "crown", "bolt", badge_fill="#3a3a46"),
     Breed("#e8453c", "jester", "none", rainbow=True),
 ]
+if T.breeds:
+    BREEDS = [replace(breed, base=base, badge_fill=fill) for breed, (base, fill) in zip(BREEDS, T.breeds)] + BREEDS[9:]
 
 
 @dataclass(frozen=True)
@@ -68,11 +73,13 @@ STRIDES = {-1: ((0, 0), (0, 0)), 0: ((3, 0), (-3, 1.8)), 1: ((0.5, 0), (-0.5, 3)
 def body_paint(defs, breed, pose):
     base = lighter(breed.base, pose.lit * 0.55)
     if breed.rainbow:
-        hues = ["#ff4b4b", "#ff9f1c", "#ffe63b", "#4cd964", "#3fa9f5", "#a66cff", "#ff4bb4"]
+        hues = list(T.rainbow)
         shift = int(pose.hue_turn * len(hues)) % len(hues)
         hues = hues[shift:] + hues[:shift]
         stops = [(i / (len(hues) - 1), lighter(c, pose.lit * 0.5)) for i, c in enumerate(hues)]
         return defs.linear(stops, 6, 6, 30, 32, user=True)
+    if T.flat:
+        return base
     return defs.radial([(0, lighter(base, 0.55)), (0.45, base), (1, darker(base, 0.28))],
                        cx=17, cy=12, r=20, fx=14, fy=8, user=True)
 
@@ -80,7 +87,9 @@ def body_paint(defs, breed, pose):
 def wing_paint(defs, breed, pose):
     base = lighter(breed.base, pose.lit * 0.55)
     if breed.rainbow:
-        return defs.linear([(0, "#ffe63b"), (0.5, "#4cd964"), (1, "#3fa9f5")], 0, 0, 1, 1)
+        return defs.linear([(0, T.rainbow[2]), (0.5, T.rainbow[3]), (1, T.rainbow[4])], 0, 0, 1, 1)
+    if T.flat:
+        return base
     return defs.linear([(0, base), (1, darker(base, 0.3))], 0, 0, 0.3, 1)
 
 
@@ -113,12 +122,14 @@ HEAD = (23, 12.5, 7.5)
 def body_and_head(defs, breed, pose):
     paint = body_paint(defs, breed, pose)
     hx, hy, hr = HEAD
-    shapes = (path(BODY, fill=breed.outline, stroke=breed.outline, stroke_width=2.4, stroke_linejoin="round")
-              + circle(hx, hy, hr, fill=breed.outline, stroke=breed.outline, stroke_width=2.4))
+    halo = T.halo or breed.outline
+    shapes = (path(BODY, fill=halo, stroke=halo, stroke_width=T.halo_width, stroke_linejoin="round")
+              + circle(hx, hy, hr, fill=halo, stroke=halo, stroke_width=T.halo_width))
     crest = CRESTS[breed.crest](breed)
-    fills = (path(BODY, fill=paint) + circle(hx, hy, hr, fill=paint)
-             + ellipse(21, 24.5, 5.5, 4.5, fill="#ffffff", opacity=0.22)
-             + ellipse(20.5, 8.5, 3, 1.6, fill="#ffffff", opacity=0.35))
+    fills = path(BODY, fill=paint) + circle(hx, hy, hr, fill=paint)
+    if not T.flat:
+        fills += (ellipse(21, 24.5, 5.5, 4.5, fill="#ffffff", opacity=0.22)
+                  + ellipse(20.5, 8.5, 3, 1.6, fill="#ffffff", opacity=0.35))
     return shapes + crest + fills
 
 
@@ -257,10 +268,12 @@ BADGES = {
 }
 
 
-def badge(breed, cx=22.2, cy=23.6, size=3.4):
+def badge(breed, cx=22.2, cy=23.6, size=None):
     if breed.badge == "none":
         return ""
-    return group(path(BADGES[breed.badge], fill=breed.badge_fill, stroke=breed.outline, stroke_width=float(0.9 / size),
+    size = T.badge_size if size is None else size
+    return group(path(BADGES[breed.badge], fill=breed.badge_fill, stroke=breed.outline,
+                      stroke_width=float(T.badge_line / size),
                       stroke_linejoin="round"),
                  transform=f"translate({num(cx)},{num(cy)}) scale({num(size)})")
 

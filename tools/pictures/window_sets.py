@@ -8,6 +8,7 @@ greeting and the About window's strip."""
 import math
 import random
 
+import theme
 from chicken import BREEDS, Pose, chicken, mini, sparkle, star_points, walk
 from font import lettering, text_width
 from svg import circle, darker, ellipse, group, lighter, num, outlined, path, polygon_points, rect
@@ -149,11 +150,14 @@ def evening_field(defs):
 # ------------------------------------------------------------------ greeting
 
 def yard(defs):
-    sky = defs.linear([(0, "#7cc8f4"), (1, "#d8f0ff")])
-    hill = defs.linear([(0, "#8fd16a"), (1, "#5fae45")])
+    t = theme.current
+    sky = defs.linear([(0, t.sky[0]), (1, t.sky[1])])
+    hill = defs.linear([(0, t.hills[0]), (1, t.hills[1])])
+    clouds = (ellipse(70, 42, 26, 9, fill="#ffffff", opacity=t.cloud_opacity)
+              + ellipse(88, 36, 18, 10, fill="#ffffff", opacity=t.cloud_opacity)) if t.cloud_opacity else ""
     return (rect(0, 0, 300, 215, fill=sky)
-            + circle(255, 40, 22, fill=defs.radial([(0, "#fff7b0"), (0.7, "#ffd43b"), (1, "#ffb21f")]))
-            + ellipse(70, 42, 26, 9, fill="#ffffff", opacity=0.9) + ellipse(88, 36, 18, 10, fill="#ffffff", opacity=0.9)
+            + circle(255, 40, 22, fill=defs.radial([(0, t.sun[0]), (0.7, t.sun[1]), (1, t.sun[2])]))
+            + clouds
             + path("M0,140 C60,110 120,118 170,132 C220,112 270,112 300,124 L300,215 L0,215 Z", fill=hill))
 
 
@@ -162,7 +166,7 @@ def fence():
                               1.2) for x in range(4, 300, 22))
     rails = (rect(0, 139, 300, 6, fill="#e6d2a8", stroke="#6a4a18", stroke_width=1)
              + rect(0, 152, 300, 6, fill="#e6d2a8", stroke="#6a4a18", stroke_width=1))
-    return rails + boards + rect(0, 162, 300, 53, fill="#5fae45")
+    return rails + boards + rect(0, 162, 300, 53, fill=theme.current.hills[1])
 
 
 def greeting(step):
