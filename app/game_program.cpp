@@ -5,7 +5,7 @@
 
 #include "commands/main_menu_view.h"
 #include "commands/typed_keys_filter.h"
-#include "main_window/form1_canvas_view.h"
+#include "main_window/main_window_canvas.h"
 #include "scores/publication.h"
 
 #include <QApplication>

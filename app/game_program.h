@@ -4,8 +4,8 @@
 #pragma once
 
 #include "commands/main_commands.h"
-#include "main_window/form1.h"
-#include "main_window/form1_view.h"
+#include "main_window/main_window_core.h"
+#include "main_window/main_window_view.h"
 #include "platform/build_development_mode.h"
 #include "platform/desktop_browser.h"
 #include "platform/qt_clock.h"

@@ -3,7 +3,7 @@
 
 #include "commands/main_commands.h"
 #include "commands/window_texts.h"
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 #include "platform/development_mode.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "commands/keyword_buffer.h"
-#include "game/form1_menus.h"
+#include "game/main_window_menus.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "commands/main_menu_view.h"
 
 #include "commands/main_commands.h"
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 
 #include <QEvent>
 #include <QKeySequence>

@@ -4,7 +4,7 @@
 #include "commands/main_commands.h"
 #include "commands/window_texts.h"
 #include "game/hall_of_fame.h"
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 #include "platform/browser.h"
 #include "platform/game_settings.h"
 #include "platform/host.h"

@@ -3,7 +3,7 @@
 
 #include "commands/saved_game_form.h"
 
-#include "game/form1_menus.h"
+#include "game/main_window_menus.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "commands/main_commands.h"
 #include "commands/saved_game_form.h"
 #include "commands/window_texts.h"
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 #include "platform/host.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "commands/keywords.h"
 #include "commands/main_commands.h"
 #include "game/hall_of_fame.h"
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 #include "platform/development_mode.h"
 #include "platform/host.h"
 

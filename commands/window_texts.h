@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/form1_menus.h"
+#include "game/main_window_menus.h"
 
 #include <QString>
 

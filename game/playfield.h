@@ -4,7 +4,7 @@
 #pragma once
 
 #include "assets/picture_catalog.h"
-#include "game/form1_controls.h"
+#include "game/main_window_panels.h"
 #include "game/sounds.h"
 #include "game/state.h"
 #include "platform/clock.h"

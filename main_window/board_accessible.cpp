@@ -5,7 +5,7 @@
 
 #include "game/layout.h"
 #include "main_window/board_view.h"
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 
 // A new or loaded board replaces the old one: whatever still waits on the old
 // board ends here, and nothing is left to act on the new one. Guards that a

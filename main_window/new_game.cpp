@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 
 #include "game/layout.h"
 #include "platform/random_source.h"

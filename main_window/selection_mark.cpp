@@ -4,7 +4,7 @@
 #include "main_window/selection_mark.h"
 
 #include "game/layout.h"
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -3,8 +3,8 @@
 
 #include "answering_host.h"
 #include "app/game_program.h"
-#include "invaders/invaders_window.h"
-#include "invaders/invaders_window_view.h"
+#include "windows/invaders/invaders_window.h"
+#include "windows/invaders/invaders_window_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "invaders/invaders_window.h"
 #include "support/fake_main_window.h"
 #include "support/fake_services.h"
+#include "windows/invaders/invaders_window.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "platform/web_site.h"
-#include "scores/high_score_window.h"
-#include "scores/info_window.h"
 #include "scores/local_hall_of_fame.h"
 #include "support/game_fixture.h"
+#include "windows/high_score/high_score_window.h"
+#include "windows/result/result_window.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "main_window/form1.h"
+#include "main_window/main_window_core.h"
 #include "support/board_fixture.h"
 #include "support/fake_services.h"
 #include "support/printers.h"

@@ -6,8 +6,8 @@
 #include "scores/local_hall_of_fame.h"
 #include "support/game_fixture.h"
 
-#include "commands/help_window_view.h"
-#include "scores/high_score_view.h"
+#include "windows/help/help_window_view.h"
+#include "windows/high_score/high_score_window_view.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/layout.h"
-#include "main_window/form1_canvas_view.h"
-#include "main_window/form1_view.h"
+#include "main_window/main_window_canvas.h"
+#include "main_window/main_window_view.h"
 #include "support/game_fixture.h"
 
 #include <QCoreApplication>

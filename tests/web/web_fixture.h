@@ -8,10 +8,10 @@
 #include "platform/services.h"
 #include "platform/virtual_clock.h"
 #include "platform/web_site.h"
-#include "scores/high_score_window.h"
-#include "scores/info_window.h"
 #include "scores/web_state.h"
 #include "support/fakes.h"
+#include "windows/high_score/high_score_window.h"
+#include "windows/result/result_window.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 // Draws scenes of the windows on the virtual clock and saves them as PNG
 // files, for judging the pictures as a player sees them:
 //   board-snapshot <folder>
-#include "main_window/form1.h"
-#include "main_window/form1_view.h"
+#include "main_window/main_window_core.h"
+#include "main_window/main_window_view.h"
 #include "platform/qt_translation.h"
 #include "platform/virtual_clock.h"
 #include "shots.h"

@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zandrel Redid developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "commands/help_window.h"
-#include "commands/help_window_view.h"
-#include "commands/speed_window.h"
-#include "commands/speed_window_view.h"
-#include "invaders/invaders_window.h"
-#include "invaders/invaders_window_view.h"
-#include "scores/high_score_view.h"
-#include "scores/high_score_window.h"
 #include "scores/web_state.h"
 #include "shots.h"
 #include "support/fake_main_window.h"
 #include "support/fake_services.h"
-#include "windows/about_window.h"
-#include "windows/about_window_view.h"
-#include "windows/greeting_window.h"
-#include "windows/greeting_window_view.h"
+#include "windows/about/about_window.h"
+#include "windows/about/about_window_view.h"
+#include "windows/greeting/greeting_window.h"
+#include "windows/greeting/greeting_window_view.h"
+#include "windows/help/help_window.h"
+#include "windows/help/help_window_view.h"
+#include "windows/high_score/high_score_window.h"
+#include "windows/high_score/high_score_window_view.h"
+#include "windows/invaders/invaders_window.h"
+#include "windows/invaders/invaders_window_view.h"
+#include "windows/speed/speed_window.h"
+#include "windows/speed/speed_window_view.h"
 
 #include <memory>
 
