@@ -30,14 +30,14 @@ GameProgram::GameProgram(Host &host)
     };
     menus_ = new MainMenuView(form_, commands_, view_, [this] { view_.refresh(); });
     qApp->installEventFilter(new TypedKeysFilter(commands_, view_, update));
-    QObject::connect(view_.canvas(), &Form1Canvas::surfaceClicked, &view_, [this, update] {
-        commands_.Form_Click();
+    QObject::connect(view_.canvas(), &MainWindowCanvas::surfaceClicked, &view_, [this, update] {
+        commands_.surfaceClicked();
         update();
     });
 }
 
 void GameProgram::start() {
-    form_.Form_Load();
+    form_.start();
     commands_.windowLoaded();
     menus_->refresh();
     view_.refresh();

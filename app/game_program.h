@@ -29,8 +29,8 @@ public:
     // Loads the main window and shows it.
     void start();
 
-    Form1 &form() { return form_; }
-    Form1View &view() { return view_; }
+    MainWindowCore &form() { return form_; }
+    MainWindowView &view() { return view_; }
     LocalHallOfFame &hall() { return hall_; }
 
 private:
@@ -43,9 +43,9 @@ private:
     BuildDevelopmentMode development_;
     QtTranslation translation_;
     Services services_;
-    Form1 form_;
+    MainWindowCore form_;
     LocalHallOfFame hall_{form_.sharedHall(), services_};
     MainCommands commands_;
-    Form1View view_;
+    MainWindowView view_;
     MainMenuView *menus_; // owned by the view
 };

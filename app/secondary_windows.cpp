@@ -22,36 +22,37 @@
 
 #include <QApplication>
 
-void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall) {
+void registerSecondaryWindows(QtHost &host, MainWindowCore &form, LocalHallOfFame &hall) {
     host.registerWindow(Host::Window::Invaders,
-                        [&form](QWidget *owner) { frmInvView::open(form, form.services(), owner); });
-    host.registerWindow(Host::Window::Greeting, [&form](QWidget *owner) { frmGangView::open(form.services(), owner); });
+                        [&form](QWidget *owner) { InvadersWindowView::open(form, form.services(), owner); });
+    host.registerWindow(Host::Window::Greeting,
+                        [&form](QWidget *owner) { GreetingWindowView::open(form.services(), owner); });
     host.registerWindow(Host::Window::About,
-                        [&form](QWidget *owner) { frmAboutView::open(form, form.services(), owner); });
+                        [&form](QWidget *owner) { AboutWindowView::open(form, form.services(), owner); });
     host.registerWindow(Host::Window::Speed, [&form](QWidget *owner) {
-        frmSpeed speed(form.services(), form);
-        speed.Form_Load();
+        SpeedWindow speed(form.services(), form);
+        speed.open();
         SpeedWindowView view(speed, form.services().clock, owner);
         view.exec();
     });
     host.registerWindow(Host::Window::Help, [&form](QWidget *owner) {
-        FrmHelp help(form.services());
-        help.Form_Load();
+        HelpWindow help(form.services());
+        help.open();
         HelpWindowView view(help, form.services().clock, owner);
         view.exec();
     });
     host.registerWindow(Host::Window::HighScore, [&form, &hall](QWidget *owner) {
-        frmHighScore highScore(form.sharedHall(), form.services(), hall.webState());
-        highScore.Form_Load();
-        HighScoreView view(highScore, form.services().clock, owner);
+        HighScoreWindow highScore(form.sharedHall(), form.services(), hall.webState());
+        highScore.open();
+        HighScoreWindowView view(highScore, form.services().clock, owner);
         view.exec();
     });
-    host.registerWindow(Host::Window::Info, [&form, &hall](QWidget *owner) {
-        frmInfo info(form.language, hall.webState());
-        info.Form_Load();
+    host.registerWindow(Host::Window::Result, [&form, &hall](QWidget *owner) {
+        ResultWindow info(form.language, hall.webState());
+        info.open();
         // Over the high-score window that published, when it is open.
         QWidget *modal = QApplication::activeModalWidget();
-        InfoView view(info, modal ? modal : owner);
+        ResultWindowView view(info, modal ? modal : owner);
         view.exec();
     });
     host.registerWindow(Host::Window::ScoreListAddress, [&form](QWidget *owner) {

@@ -3,11 +3,11 @@
 
 #pragma once
 
-class Form1;
+class MainWindowCore;
 class LocalHallOfFame;
 class QtHost;
 
 // Tells the host how each secondary window opens over the main window, and
 // that its windows speak the game's language. Each window is built when it
 // opens and gone when it closes.
-void registerSecondaryWindows(QtHost &host, Form1 &form, LocalHallOfFame &hall);
+void registerSecondaryWindows(QtHost &host, MainWindowCore &form, LocalHallOfFame &hall);

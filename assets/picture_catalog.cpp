@@ -117,48 +117,48 @@ const std::vector<Picture> &all() {
 
 Picture byName(const QString &name) { return index().value(name); }
 
-Picture OrgImage(int code) {
+Picture resting(int code) {
     static const CodeSet set("OrgImage");
     return set[code];
 }
-Picture MoveImage(int code) {
+Picture walking(int code) {
     static const CodeSet set("MoveImage");
     return set[code];
 }
-Picture BlinkImage(int code) {
+Picture blinking(int code) {
     static const CodeSet set("BlinkImage");
     return set[code];
 }
-Picture RollImage(int code) {
+Picture rollingEyes(int code) {
     static const CodeSet set("RollImage");
     return set[code];
 }
-Picture FlashImage(int code) {
+Picture flashing(int code) {
     static const CodeSet set("FlashImage");
     return set[code];
 }
-Picture picNext(int code) {
+Picture queueArriving(int code) {
     static const CodeSet set("picNext");
     return set[code];
 }
-Picture picNextR(int code) {
+Picture queueSettled(int code) {
     static const CodeSet set("picNextR");
     return set[code];
 }
-Picture Trag_gore() { return byName("Trag_gore"); }
-Picture Trag_dole() { return byName("Trag_dole"); }
-Picture Trag_levo() { return byName("Trag_levo"); }
-Picture Trag_desno() { return byName("Trag_desno"); }
-Picture imgKamen() { return byName("imgKamen"); }
-Picture cmdRndOrg() { return byName("cmdRndOrg"); }
-Picture cmdRndEnter() { return byName("cmdRndEnter"); }
-Picture cmdRndAnim() { return byName("cmdRndAnim"); }
-Picture picTegla(int index) {
+Picture footprintUp() { return byName("Trag_gore"); }
+Picture footprintDown() { return byName("Trag_dole"); }
+Picture footprintLeft() { return byName("Trag_levo"); }
+Picture footprintRight() { return byName("Trag_desno"); }
+Picture stone() { return byName("imgKamen"); }
+Picture redrawResting() { return byName("cmdRndOrg"); }
+Picture redrawHovered() { return byName("cmdRndEnter"); }
+Picture redrawPressed() { return byName("cmdRndAnim"); }
+Picture stock(int index) {
     static const CodeSet set("picTegla");
     return set[index];
 }
-Picture lblSuperIn() { return byName("lblSuperIn"); }
-Picture lblSuperMove() { return byName("lblSuperMove"); }
-Picture lblSuperOut() { return byName("lblSuperOut"); }
+Picture bannerOpening() { return byName("lblSuperIn"); }
+Picture bannerSwinging() { return byName("lblSuperMove"); }
+Picture bannerClosing() { return byName("lblSuperOut"); }
 
 } // namespace pictures

@@ -9,27 +9,27 @@
 
 #include <vector>
 
-// The hidden picture sets of the main window, by the names the game uses.
+// The hidden picture sets of the main window, each named after what it shows.
 namespace pictures {
-Picture OrgImage(int code);   // 0..9, 10, 20, 30
-Picture MoveImage(int code);  // 0..9, 20
-Picture BlinkImage(int code); // 0..9
-Picture RollImage(int code);  // 0..9
-Picture FlashImage(int code); // 0..9
-Picture picNext(int code);    // 0..9
-Picture picNextR(int code);   // 0..9
-Picture Trag_gore();
-Picture Trag_dole();
-Picture Trag_levo();
-Picture Trag_desno();
-Picture imgKamen();
-Picture cmdRndOrg();
-Picture cmdRndEnter();
-Picture cmdRndAnim();
-Picture picTegla(int index); // 0 Pilot, 1 Ghost, 2 Boxer
-Picture lblSuperIn();
-Picture lblSuperMove();
-Picture lblSuperOut();
+Picture resting(int code);       // 0..9, 10, 20, 30
+Picture walking(int code);       // 0..9, 20
+Picture blinking(int code);      // 0..9
+Picture rollingEyes(int code);   // 0..9
+Picture flashing(int code);      // 0..9
+Picture queueArriving(int code); // 0..9
+Picture queueSettled(int code);  // 0..9
+Picture footprintUp();
+Picture footprintDown();
+Picture footprintLeft();
+Picture footprintRight();
+Picture stone();
+Picture redrawResting();
+Picture redrawHovered();
+Picture redrawPressed();
+Picture stock(int index); // 0 Pilot, 1 Ghost, 2 Boxer
+Picture bannerOpening();
+Picture bannerSwinging();
+Picture bannerClosing();
 
 // Every picture the game ships, for loading checks and pre-rendering.
 const std::vector<Picture> &all();

@@ -3,9 +3,9 @@
 
 #include "bench_services.h"
 
-BenchGame::BenchGame(uint64_t seed) : FakeServices(seed), form_(std::make_unique<Form1>(services)) {
+BenchGame::BenchGame(uint64_t seed) : FakeServices(seed), form_(std::make_unique<MainWindowCore>(services)) {
     host.unscripted = Host::Answer::No;
-    form_->Form_Load();
+    form_->start();
     // Quiet, as the Options menu makes it: nothing asks the player for sound.
     form_->setSoundEffects(false);
     clock.runUntil([this] { return !form_->flashRunning(); }, 10'000);

@@ -16,8 +16,8 @@ public:
     explicit BenchGame(uint64_t seed);
     ~BenchGame();
 
-    Form1 &form() { return *form_; }
+    MainWindowCore &form() { return *form_; }
 
 private:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindowCore> form_;
 };

@@ -10,9 +10,9 @@ namespace {
 
 // Cells reachable from `from` over cells a walk may enter once the press has
 // swept the footprints and marks away, by flood fill.
-std::vector<int16_t> reachableEmpty(const Form1 &form, int from) {
+std::vector<int16_t> reachableEmpty(const MainWindowCore &form, int from) {
     auto empty = [&form](int cell) {
-        return form.board[cell] == code::Empty || (form.board[cell] > 50 && !form.IsKamen(cell));
+        return form.board[cell] == code::Empty || (form.board[cell] > 50 && !form.isStone(cell));
     };
     std::array<bool, kCells> seen{};
     std::array<int16_t, kCells> queue{};
@@ -39,7 +39,7 @@ std::vector<int16_t> reachableEmpty(const Form1 &form, int from) {
 } // namespace
 
 bool RandomPlayer::chooseMove(int16_t &from, int16_t &to) {
-    Form1 &form = game_.form();
+    MainWindowCore &form = game_.form();
     std::vector<int16_t> chickens;
     for (int cell = 0; cell < kCells; ++cell) {
         if (isChicken(form.board[cell]))
@@ -60,20 +60,20 @@ bool RandomPlayer::chooseMove(int16_t &from, int16_t &to) {
 // The clock runs through the flashes and any clean time; a found line then
 // goes at once, without waiting for its dance.
 void RandomPlayer::settle() {
-    Form1 &form = game_.form();
-    game_.clock.runUntil([&form] { return !form.flashRunning() && !form.SuperTimer->enabled(); }, 60'000);
-    if (form.Timer2->enabled())
-        form.landing().Timer2_Timer();
+    MainWindowCore &form = game_.form();
+    game_.clock.runUntil([&form] { return !form.flashRunning() && !form.cleanTimeTimer->enabled(); }, 60'000);
+    if (form.removalTimer->enabled())
+        form.landing().removalTick();
 }
 
 void RandomPlayer::dropAndWait() {
-    Form1 &form = game_.form();
-    form.drop().Prebaci3([&form] { form.Napuni3(); });
+    MainWindowCore &form = game_.form();
+    form.drop().dropNextThree([&form] { form.drawNextThree(); });
     settle();
 }
 
 bool RandomPlayer::playTurn() {
-    Form1 &form = game_.form();
+    MainWindowCore &form = game_.form();
     if (form.gameOver)
         return false;
     form.idleTicks = 0; // a player is at the board: no demonstration
@@ -95,13 +95,13 @@ bool RandomPlayer::playTurn() {
 // board it was searched on; the chicken then stands on its target at once,
 // where the walk would have landed it.
 void RandomPlayer::moveThroughRules(int16_t from, int16_t to) {
-    Form1 &form = game_.form();
+    MainWindowCore &form = game_.form();
     const Board before = form.board;
     form.selected = from;
     form.target = to;
     form.pathDepth = 0;
     form.pathFound = 0;
-    form.RacunajPut(from, -1);
+    form.findPath(from, -1);
     form.board = before;
     form.board[to] = form.board[from];
     form.board[from] = code::Empty;
@@ -111,13 +111,13 @@ void RandomPlayer::moveThroughRules(int16_t from, int16_t to) {
 }
 
 void RandomPlayer::moveThroughPress(int16_t from, int16_t to) {
-    Form1 &form = game_.form();
-    form.presses().Press(from, Form1::kLeftButton);
-    form.presses().Press(to, Form1::kLeftButton);
+    MainWindowCore &form = game_.form();
+    form.presses().press(from, MainWindowCore::kLeftButton);
+    form.presses().press(to, MainWindowCore::kLeftButton);
     game_.clock.runUntil(
         [&form] {
-            return form.moveState == 0 && !form.walkRunning() && !form.flashRunning() && !form.Timer2->enabled() &&
-                   !form.SuperTimer->enabled();
+            return form.moveState == 0 && !form.walkRunning() && !form.flashRunning() &&
+                   !form.removalTimer->enabled() && !form.cleanTimeTimer->enabled();
         },
         600'000);
 }

@@ -13,17 +13,17 @@
 namespace {
 
 // One search as the press runs it; the board is put back for the next one.
-void search(Form1 &form, const Board &board, int16_t from, int16_t to) {
+void search(MainWindowCore &form, const Board &board, int16_t from, int16_t to) {
     form.board = board;
     form.selected = from;
     form.target = to;
     form.pathDepth = 0;
     form.pathFound = 0;
-    form.RacunajPut(from, -1);
+    form.findPath(from, -1);
 }
 
 // How long the route found is, and how many cells the search marked.
-void countRoute(benchmark::State &state, const Form1 &form) {
+void countRoute(benchmark::State &state, const MainWindowCore &form) {
     int chain = 0;
     while (chain < static_cast<int>(form.path.size()) && form.path[chain] != form.target)
         ++chain;
@@ -68,7 +68,7 @@ Board walledOffBoard() {
 }
 
 // From the top left corner to the bottom right one, over the given board.
-void BM_RacunajPut(benchmark::State &state, Board (*makeBoard)()) {
+void BM_findPath(benchmark::State &state, Board (*makeBoard)()) {
     BenchGame game(1);
     const Board board = makeBoard();
     for (auto _ : state) {
@@ -77,11 +77,11 @@ void BM_RacunajPut(benchmark::State &state, Board (*makeBoard)()) {
     }
     countRoute(state, game.form());
 }
-BENCHMARK_CAPTURE(BM_RacunajPut, EmptyBoard, emptyBoard)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_RacunajPut, CrowdedBoard, crowdedBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_findPath, EmptyBoard, emptyBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_findPath, CrowdedBoard, crowdedBoard)->Repetitions(9)->ReportAggregatesOnly(true);
 // The worst case: the target is walled off, so the search visits every
 // empty cell before it gives up.
-BENCHMARK_CAPTURE(BM_RacunajPut, NoRoute, walledOffBoard)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_findPath, NoRoute, walledOffBoard)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The pure search alone, on the same boards.
 void BM_findRoute(benchmark::State &state, Board (*makeBoard)()) {
@@ -106,9 +106,9 @@ Board landingBoard(bool line) {
 }
 
 // A line of five through the landing cell, and a landing that finds nothing.
-void BM_Proveri(benchmark::State &state) {
+void BM_checkLines(benchmark::State &state) {
     BenchGame game(1);
-    Form1 &form = game.form();
+    MainWindowCore &form = game.form();
     const Board board = landingBoard(state.range(0) != 0);
     for (auto _ : state) {
         form.board = board;
@@ -116,12 +116,12 @@ void BM_Proveri(benchmark::State &state) {
         form.movingKind = 0;
         form.streak = 0;
         form.pendingPoints = 0;
-        form.Proveri(form.walkRunning());
+        form.checkLines(form.walkRunning());
         benchmark::DoNotOptimize(form.moveState);
     }
-    form.Timer2->setEnabled(false);
+    form.removalTimer->setEnabled(false);
 }
-BENCHMARK(BM_Proveri)->Arg(1)->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_checkLines)->Arg(1)->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The pure scan alone, on the same landings.
 void BM_linesCheck(benchmark::State &state) {

@@ -8,7 +8,7 @@
 // The words typed over the main window, by their index in the table (from 1,
 // in the order they are searched: an earlier word wins).
 namespace keyword {
-constexpr int Pile = 1;
+constexpr int Chicks = 1;
 constexpr int Chicken = 2;
 constexpr int SuperChick = 3;
 constexpr int Clear8 = 4; // before Clear1
@@ -27,7 +27,7 @@ constexpr int CleanTimeShow = 22;
 constexpr int PlusTen = 23;
 // Words of every mode again.
 constexpr int English = 24;
-constexpr int Srpski = 25;
+constexpr int Serbian = 25;
 constexpr int Count = 25;
 
 // The table, index 1 first.

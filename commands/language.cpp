@@ -8,9 +8,9 @@
 
 #include <vector>
 
-MainCommands::MainCommands(Form1 &form) : form_(form) {}
+MainCommands::MainCommands(MainWindowCore &form) : form_(form) {}
 
-void MainCommands::SetLanguage(int16_t n) {
+void MainCommands::setLanguage(int16_t n) {
     // The captions are read in the new language: its translation comes first.
     form_.useLanguage(n);
     std::vector<ItemCaption> items;
@@ -24,8 +24,8 @@ void MainCommands::SetLanguage(int16_t n) {
 }
 
 // Developers switch the language with a click on the window's surface.
-void MainCommands::Form_Click() {
+void MainCommands::surfaceClicked() {
     if (!form_.services().development.active())
         return;
-    SetLanguage(form_.language == lang::English ? lang::Serbian : lang::English);
+    setLanguage(form_.language == lang::English ? lang::Serbian : lang::English);
 }

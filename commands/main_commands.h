@@ -10,39 +10,39 @@
 
 #include <functional>
 
-class Form1;
+class MainWindowCore;
 
 // The commands of the main window: its menus, the saved games, the typed
 // keywords and the language of its captions. They act on the window's core;
 // a view turns menu choices, typed keys and clicks into these calls.
 class MainCommands {
 public:
-    explicit MainCommands(Form1 &form);
+    explicit MainCommands(MainWindowCore &form);
     // ---- Language (language.cpp) ----
-    void SetLanguage(int16_t n);
+    void setLanguage(int16_t n);
     // A click on the window's own surface, outside every control.
-    void Form_Click();
+    void surfaceClicked();
 
     // ---- Saved games (saved_games.cpp) ----
-    void SaveGame(const QString &xGame);
-    void LoadGame(const QString &xGame);
-    void mnuSaveGame_Click(int index);
-    void mnuLoadGame_Click(int index);
+    void saveGame(const QString &section);
+    void loadGame(const QString &section);
+    void saveMenuChosen(int index);
+    void loadMenuChosen(int index);
 
     // ---- Typed keywords (typed_keywords.cpp) ----
-    void LoadKeywords();
+    void loadKeywords();
     // Takes over the loaded window: the keyword table, then the captions of
     // its language.
     void windowLoaded();
-    void Form_KeyPress(QChar c);
+    void keyTyped(QChar c);
     const KeywordBuffer &keywords() const { return keywords_; }
 
     // ---- Menus (menu_commands.cpp) ----
-    void mnuGlavni_Click(int index);
-    void mnuGame_Click(int index);
-    void mnuOptions_Click(int index);
-    void mnuInternet_Click(int index);
-    void mnuHelp_Click(int index);
+    void topMenuChosen(int index);
+    void gameMenuChosen(int index);
+    void optionsMenuChosen(int index);
+    void internetMenuChosen(int index);
+    void helpMenuChosen(int index);
     // Any item of the bar, by its menu.
     void menuClick(MenuGroup group, int index);
 
@@ -55,6 +55,6 @@ private:
     void clearCells(int16_t colour, bool everything);
     void writeOption(const QString &key, bool value);
 
-    Form1 &form_;
+    MainWindowCore &form_;
     KeywordBuffer keywords_;
 };

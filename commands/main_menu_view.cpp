@@ -11,11 +11,12 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-MainMenuView::MainMenuView(Form1 &form, MainCommands &commands, QMainWindow &window, std::function<void()> afterCommand)
+MainMenuView::MainMenuView(MainWindowCore &form, MainCommands &commands, QMainWindow &window,
+                           std::function<void()> afterCommand)
     : QObject(&window), form_(form), commands_(commands), afterCommand_(std::move(afterCommand)) {
     QMenuBar *bar = window.menuBar();
     for (int index = 0; index < top_menu::Count; ++index)
-        addItem(bar, MenuGroup::Glavni, index);
+        addItem(bar, MenuGroup::MenuBar, index);
     window.installEventFilter(this);
     refresh();
 }
@@ -28,7 +29,7 @@ bool MainMenuView::eventFilter(QObject *watched, QEvent *event) {
 
 QAction *MainMenuView::addItem(QWidget *parent, MenuGroup group, int index) {
     QAction *action = nullptr;
-    if (const auto sub = Form1Menus::submenu(group, index)) {
+    if (const auto sub = MainWindowMenus::submenu(group, index)) {
         auto *menu = new QMenu(parent);
         addItems(menu, *sub);
         // Check marks change on the clock too (the idle watch starts the demonstration).
@@ -55,8 +56,8 @@ QAction *MainMenuView::addItem(QWidget *parent, MenuGroup group, int index) {
 }
 
 void MainMenuView::addItems(QMenu *menu, MenuGroup group) {
-    for (int index = 0; index < Form1Menus::size(group); ++index) {
-        if (Form1Menus::isSeparator(group, index))
+    for (int index = 0; index < MainWindowMenus::size(group); ++index) {
+        if (MainWindowMenus::isSeparator(group, index))
             actions_.insert(key(group, index), menu->addSeparator());
         else
             addItem(menu, group, index);

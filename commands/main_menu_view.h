@@ -13,7 +13,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
-class Form1;
+class MainWindowCore;
 class MainCommands;
 
 // The main window's menu bar, built from the core's menu model: captions with
@@ -23,7 +23,7 @@ class MainCommands;
 class MainMenuView : public QObject {
     Q_OBJECT
 public:
-    MainMenuView(Form1 &form, MainCommands &commands, QMainWindow &window, std::function<void()> afterCommand);
+    MainMenuView(MainWindowCore &form, MainCommands &commands, QMainWindow &window, std::function<void()> afterCommand);
 
     // Brings every item in line with the model.
     void refresh();
@@ -39,7 +39,7 @@ private:
     QAction *addItem(QWidget *parent, MenuGroup group, int index);
     static int key(MenuGroup group, int index) { return static_cast<int>(group) * 100 + index; }
 
-    Form1 &form_;
+    MainWindowCore &form_;
     MainCommands &commands_;
     std::function<void()> afterCommand_;
     QHash<int, QAction *> actions_;

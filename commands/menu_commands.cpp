@@ -14,24 +14,24 @@
 
 void MainCommands::menuClick(MenuGroup group, int index) {
     switch (group) {
-    case MenuGroup::Glavni:
-        mnuGlavni_Click(index);
+    case MenuGroup::MenuBar:
+        topMenuChosen(index);
         break;
     case MenuGroup::Game:
-        mnuGame_Click(index);
+        gameMenuChosen(index);
         break;
     case MenuGroup::SaveGame:
-        mnuSaveGame_Click(index);
+        saveMenuChosen(index);
         break;
     case MenuGroup::LoadGame:
-        mnuLoadGame_Click(index);
+        loadMenuChosen(index);
         break;
     case MenuGroup::Options:
-        mnuOptions_Click(index);
+        optionsMenuChosen(index);
         break;
     case MenuGroup::Language:
         // As the typed words ENGLISH and SRPSKI.
-        SetLanguage(index == language_menu::Serbian ? lang::Serbian : lang::English);
+        setLanguage(index == language_menu::Serbian ? lang::Serbian : lang::English);
         break;
     case MenuGroup::Theme:
         if (index >= 0 && index < theme_menu::Count) {
@@ -41,24 +41,24 @@ void MainCommands::menuClick(MenuGroup group, int index) {
         }
         break;
     case MenuGroup::Internet:
-        mnuInternet_Click(index);
+        internetMenuChosen(index);
         break;
     case MenuGroup::Help:
-        mnuHelp_Click(index);
+        helpMenuChosen(index);
         break;
     }
 }
 
 // The other items of the bar only open their menus.
-void MainCommands::mnuGlavni_Click(int index) {
+void MainCommands::topMenuChosen(int index) {
     if (index == top_menu::Invaders)
         form_.services().host.showModal(Host::Window::Invaders);
 }
 
-void MainCommands::mnuGame_Click(int index) {
+void MainCommands::gameMenuChosen(int index) {
     switch (index) {
     case game_menu::New:
-        form_.NewGame();
+        form_.newGame();
         break;
     case game_menu::HighScores:
         form_.showHallOfFame();
@@ -73,7 +73,7 @@ void MainCommands::mnuGame_Click(int index) {
     }
 }
 
-void MainCommands::mnuOptions_Click(int index) {
+void MainCommands::optionsMenuChosen(int index) {
     if (index < 0 || index >= option::Count)
         return;
     switch (index) {
@@ -85,7 +85,7 @@ void MainCommands::mnuOptions_Click(int index) {
         writeOption(game_settings::kSoundEffects, on);
         form_.setSoundEffects(on);
         // The click is heard both ways, so switching off is heard too.
-        form_.services().sound.PlayResSound(sounds::Click, SoundPlayer::SND_ASYNC);
+        form_.services().sound.play(sounds::Click, SoundPlayer::kAsync);
         break;
     }
     case option::Footprints:
@@ -96,8 +96,8 @@ void MainCommands::mnuOptions_Click(int index) {
         break;
     case option::Show:
         // Ending the demonstration redraws the board and restarts the idle watch's count.
-        if (form_.mnuOptions[index].checked)
-            form_.demonstration().RestoreGame();
+        if (form_.optionsMenu[index].checked)
+            form_.demonstration().endDemonstration();
         else
             form_.demonstration().startDemonstration();
         break;
@@ -112,7 +112,7 @@ void MainCommands::writeOption(const QString &key, bool value) {
     writeAll(form_.services().settings, game_settings::kSection, {{key, boolText(value)}});
 }
 
-void MainCommands::mnuInternet_Click(int index) {
+void MainCommands::internetMenuChosen(int index) {
     const SettingsStore &settings = form_.services().settings;
     Browser &browser = form_.services().browser;
     const bool page = index == internet_menu::HighscorePage || index == internet_menu::HomePage;
@@ -124,7 +124,7 @@ void MainCommands::mnuInternet_Click(int index) {
         browser.open(web_site::base(settings));
 }
 
-void MainCommands::mnuHelp_Click(int index) {
+void MainCommands::helpMenuChosen(int index) {
     if (index == help_menu::Help)
         form_.services().host.showModal(Host::Window::Help);
     else if (index == help_menu::About)

@@ -39,10 +39,10 @@ SettingsValues values(const GameState &game) {
     auto add = [&list](const QString &name, double value) { list.append({name, numberText(value)}); };
     add(QStringLiteral("Saved"), 1);
     add(QStringLiteral("Stamp2"), game.gameId);
-    add(QStringLiteral("Laze"), game.laze);
+    add(QStringLiteral("Laze"), game.cheated);
     for (int cell = 0; cell < kCells; ++cell)
         add(key("P", cell), game.board[cell]);
-    add(QStringLiteral("Score"), game.Score);
+    add(QStringLiteral("Score"), game.score);
     for (int i = 0; i < kCountKeys; ++i)
         add(key("Sum", i), game.placedCount[i]);
     add(QStringLiteral("SumAll"), game.placedTotal);
@@ -58,7 +58,7 @@ SavedPosition read(const SettingsStore &store, const QString &section) {
     SavedPosition game;
     game.saved = readInt16(store, section, QStringLiteral("Saved"), 0);
     game.gameId = readDouble(store, section, QStringLiteral("Stamp2"), -1);
-    game.laze = readInt16(store, section, QStringLiteral("Laze"), 0) > 0 ? 1 : 0;
+    game.cheated = readInt16(store, section, QStringLiteral("Laze"), 0) > 0 ? 1 : 0;
 
     for (int i = 0; i < kStones; ++i) {
         const int16_t cell = readInt16(store, section, stoneKey(i), -1);

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool confirmed(Form1 &form, const QString &question) {
+bool confirmed(MainWindowCore &form, const QString &question) {
     return form.services().host.messageBox(form.caption, question, Host::Buttons::YesNo, Host::Icon::None) ==
            Host::Answer::Yes;
 }
@@ -18,29 +18,29 @@ bool confirmed(Form1 &form, const QString &question) {
 
 // The slot is written as one operation: a refused write leaves every key of
 // it as it was, so a slot is never half one game and half another.
-void MainCommands::SaveGame(const QString &xGame) {
+void MainCommands::saveGame(const QString &section) {
     if (!confirmed(form_, window_texts::overwriteQuestion()))
         return;
-    if (!writeAll(form_.services().settings, xGame, saved_game::values(form_)))
+    if (!writeAll(form_.services().settings, section, saved_game::values(form_)))
         form_.services().host.messageBox(form_.caption, window_texts::notSaved(), Host::Buttons::Ok,
                                          Host::Icon::Warning);
 }
 
-void MainCommands::LoadGame(const QString &xGame) {
-    const SavedPosition saved = saved_game::read(form_.services().settings, xGame);
+void MainCommands::loadGame(const QString &section) {
+    const SavedPosition saved = saved_game::read(form_.services().settings, section);
     if (!confirmed(form_, window_texts::cancelQuestion()) || saved.saved == 0)
         return;
     form_.restoreSavedGame(saved);
 }
 
-void MainCommands::mnuSaveGame_Click(int index) {
+void MainCommands::saveMenuChosen(int index) {
     const QString section = saved_game::section(index);
     if (!section.isEmpty())
-        SaveGame(section);
+        saveGame(section);
 }
 
-void MainCommands::mnuLoadGame_Click(int index) {
+void MainCommands::loadMenuChosen(int index) {
     const QString section = saved_game::section(index);
     if (!section.isEmpty())
-        LoadGame(section);
+        loadGame(section);
 }

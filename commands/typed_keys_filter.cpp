@@ -23,7 +23,7 @@ bool TypedKeysFilter::eventFilter(QObject *watched, QEvent *event) {
     if (text.isEmpty())
         return false;
     for (QChar c : text)
-        commands_.Form_KeyPress(c);
+        commands_.keyTyped(c);
     if (afterKey_)
         afterKey_();
     return false;

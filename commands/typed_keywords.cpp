@@ -15,26 +15,26 @@ constexpr int32_t kDevelopmentPoints = 500;
 
 } // namespace
 
-void MainCommands::LoadKeywords() { keywords_.load(keyword::table()); }
+void MainCommands::loadKeywords() { keywords_.load(keyword::table()); }
 
 void MainCommands::windowLoaded() {
-    LoadKeywords();
-    SetLanguage(form_.language);
+    loadKeywords();
+    setLanguage(form_.language);
 }
 
 // Every character typed over the window: the words found in the last few
 // characters act at once, and the buffer starts afresh after each.
-void MainCommands::Form_KeyPress(QChar c) {
+void MainCommands::keyTyped(QChar c) {
     const int match = keywords_.type(c);
     Host &host = form_.services().host;
 
     switch (match) {
     case keyword::English:
-    case keyword::Srpski:
+    case keyword::Serbian:
         keywords_.clear();
-        SetLanguage(match == keyword::English ? lang::English : lang::Serbian);
+        setLanguage(match == keyword::English ? lang::English : lang::Serbian);
         break;
-    case keyword::Pile:
+    case keyword::Chicks:
     case keyword::Chicken:
         keywords_.clear();
         host.showModal(Host::Window::Greeting);
@@ -81,7 +81,7 @@ void MainCommands::developmentWord(int match) {
         keywords_.clear();
         form_.markCheated();
         if (hall)
-            hall->FillTestHall();
+            hall->fillTestHall();
         break;
     case keyword::Blinker:
         keywords_.clear();
@@ -101,7 +101,7 @@ void MainCommands::developmentWord(int match) {
             keywords_.clear();
             form_.markCheated();
             if (hall)
-                hall->RaiseScoreToRank(match - keyword::RankQ1 + 1);
+                hall->raiseScoreToRank(match - keyword::RankQ1 + 1);
         }
         break;
     }

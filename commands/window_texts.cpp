@@ -17,11 +17,11 @@ constexpr char kContext[] = "MainWindow";
 
 // clang-format off
 constexpr MenuCaption kMenuCaptions[] = {
-    {MenuGroup::Glavni,   top_menu::Game,                  QT_TRANSLATE_NOOP("MainWindow", "&Game")},
-    {MenuGroup::Glavni,   top_menu::Invaders,              QT_TRANSLATE_NOOP("MainWindow", "&Invaders")},
-    {MenuGroup::Glavni,   top_menu::Options,               QT_TRANSLATE_NOOP("MainWindow", "&Options")},
-    {MenuGroup::Glavni,   top_menu::Internet,              QT_TRANSLATE_NOOP("MainWindow", "&Internet")},
-    {MenuGroup::Glavni,   top_menu::Help,                  QT_TRANSLATE_NOOP("MainWindow", "&Help")},
+    {MenuGroup::MenuBar,   top_menu::Game,                  QT_TRANSLATE_NOOP("MainWindow", "&Game")},
+    {MenuGroup::MenuBar,   top_menu::Invaders,              QT_TRANSLATE_NOOP("MainWindow", "&Invaders")},
+    {MenuGroup::MenuBar,   top_menu::Options,               QT_TRANSLATE_NOOP("MainWindow", "&Options")},
+    {MenuGroup::MenuBar,   top_menu::Internet,              QT_TRANSLATE_NOOP("MainWindow", "&Internet")},
+    {MenuGroup::MenuBar,   top_menu::Help,                  QT_TRANSLATE_NOOP("MainWindow", "&Help")},
     {MenuGroup::Game,     game_menu::New,                  QT_TRANSLATE_NOOP("MainWindow", "&New")},
     {MenuGroup::Game,     game_menu::Save,                 QT_TRANSLATE_NOOP("MainWindow", "&Save")},
     {MenuGroup::Game,     game_menu::Load,                 QT_TRANSLATE_NOOP("MainWindow", "&Load")},

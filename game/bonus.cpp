@@ -7,18 +7,18 @@
 
 // A fresh caption gets the whole of its effect.
 void Playfield::showBonus(const QString &caption) {
-    labPlus.caption = caption;
-    labPlus.captionEffect = caption_effect::SpringOut;
-    labPlusEffect->setEnabled(false);
-    labPlusEffect->setEnabled(true);
+    bonusLabel.caption = caption;
+    bonusLabel.captionEffect = caption_effect::SpringOut;
+    bonusEffectTimer->setEnabled(false);
+    bonusEffectTimer->setEnabled(true);
 }
 
 // When the bonus label's effect has run its course its points are banked.
-void Playfield::labPlus_EffectEnd() {
-    labPlusEffect->setEnabled(false);
-    Score = saturatingAdd(Score, pendingPoints);
+void Playfield::endBonusEffect() {
+    bonusEffectTimer->setEnabled(false);
+    score = saturatingAdd(score, pendingPoints);
     pendingPoints = 0;
     showScore();
-    labPlus.caption.clear();
-    labPlus.captionEffect = caption_effect::None;
+    bonusLabel.caption.clear();
+    bonusLabel.captionEffect = caption_effect::None;
 }

@@ -3,14 +3,14 @@
 
 #include "game/playfield.h"
 
-void Playfield::showScore() { labScore.caption = QString::number(Score); }
+void Playfield::showScore() { scoreLabel.caption = QString::number(score); }
 
 void Playfield::showStock() {
     for (int k = 0; k < power::Kinds; ++k)
-        Alat[k].caption = QString::number(superStock[k]);
+        stockCounters[k].caption = QString::number(superStock[k]);
 }
 
 void Playfield::showStatistics() {
     for (int colour = 0; colour < code::Colours; ++colour)
-        labStat[colour].caption = QString::number(boardCount[colour]);
+        statisticsLabels[colour].caption = QString::number(boardCount[colour]);
 }

@@ -4,22 +4,22 @@
 #pragma once
 
 // The hall of fame as the game, its menus and its keywords see it. The table
-// itself (`hofName`, `hofScore`, `hofGame`, `hofEntryMode`) is part of the
+// itself (`hallNames`, `hallScores`, `hallGames`, `hallEntryMode`) is part of the
 // main window's state; this is what reads it from and writes it to the store
 // and opens the high-score window over it.
 class HallOfFame {
 public:
     virtual ~HallOfFame() = default;
     // Reads the stored table and checks its copies; at startup, once.
-    virtual void LoadHall() = 0;
+    virtual void loadHall() = 0;
     // The main window has decided that the result may enter: the high-score
     // window takes the player's name (inserting the result into the table),
     // then the table is written back.
-    virtual void EnterResult() = 0;
+    virtual void enterResult() = 0;
     // Shows the table without taking a result.
-    virtual void ShowHall() = 0;
+    virtual void showHall() = 0;
     // Developers' shortcuts: a table of test rows, and a score lifted just
     // above rank k (1..4) entered through the window.
-    virtual void FillTestHall() = 0;
-    virtual void RaiseScoreToRank(int k) = 0;
+    virtual void fillTestHall() = 0;
+    virtual void raiseScoreToRank(int k) = 0;
 };

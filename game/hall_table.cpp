@@ -3,7 +3,9 @@
 
 #include "game/hall_table.h"
 
-HallTable HallTable::of(const GameState &state) { return HallTable{state.hofName, state.hofScore, state.hofGame}; }
+HallTable HallTable::of(const GameState &state) {
+    return HallTable{state.hallNames, state.hallScores, state.hallGames};
+}
 
 int HallTable::insert(double score, double game) {
     int rank = kHallRanks - 1;

@@ -7,15 +7,15 @@
 
 #include <limits>
 
-void Playfield::Proveri(bool walkGoesOn) {
+void Playfield::checkLines(bool walkGoesOn) {
     blastDone = 0;
     const bool ghost = movingKind == power::Ghost;
     const lines::Found found = ghost ? lines::blast(board, target) : lines::check(board, target);
 
     // Each chicken shows its dance and waits for the removal timer to take it.
     for (const lines::Mark &mark : found) {
-        Polje[mark.cell].show(pictures::MoveImage(mark.picture));
-        Polje[mark.cell].animated = true;
+        cellPanels[mark.cell].show(pictures::walking(mark.picture));
+        cellPanels[mark.cell].animated = true;
         board[mark.cell] = code::RemovalPending;
     }
     if (ghost) {
@@ -31,9 +31,9 @@ void Playfield::Proveri(bool walkGoesOn) {
         if (!walkGoesOn)
             moveState = move_state::Resting;
     } else {
-        Polje[target].animated = true;
+        cellPanels[target].animated = true;
         board[target] = code::RemovalPending;
-        Timer2->setEnabled(true);
+        removalTimer->setEnabled(true);
     }
 
     if (found.points <= 0) {
@@ -41,10 +41,10 @@ void Playfield::Proveri(bool walkGoesOn) {
         return;
     }
     playSound(sounds::Fanfare);
-    CalcOnBoard();
+    countOnBoard();
     const int32_t points = lines::withLineBonus(found.points, found.lines);
     if (pendingPoints > 0) {
-        Score = saturatingAdd(Score, pendingPoints);
+        score = saturatingAdd(score, pendingPoints);
         pendingPoints = 0;
         showScore();
     }

@@ -119,7 +119,7 @@ Found blast(const Board &board, int target) {
 
 int32_t withLineBonus(int32_t points, int lines) {
     if (lines > 1)
-        points += Fix((lines - 1) * points * 0.5);
+        points += truncated((lines - 1) * points * 0.5);
     return points;
 }
 

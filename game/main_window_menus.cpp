@@ -7,7 +7,7 @@
 #include <span>
 #include <type_traits>
 
-void Form1Menus::design() {
+void MainWindowMenus::design() {
     for (MenuGroup g : {MenuGroup::Game, MenuGroup::Options, MenuGroup::Help}) {
         for (int index = 0; index < size(g); ++index) {
             if (isSeparator(g, index))
@@ -16,19 +16,19 @@ void Form1Menus::design() {
     }
 
     for (int index : {option::SoundEffects, option::Footprints, option::Show})
-        mnuOptions[index].checkable = true;
-    mnuOptions[option::Footprints].checked = true;
+        optionsMenu[index].checkable = true;
+    optionsMenu[option::Footprints].checked = true;
     for (MenuItem &language : mnuLanguage)
         language.checkable = true;
     mnuLanguage[language_menu::English].checked = true;
     for (MenuItem &look : mnuTheme)
         look.checkable = true;
     mnuTheme[theme_menu::Farmyard].checked = true;
-    mnuGame[game_menu::Exit].shortcut = QStringLiteral("Ctrl+Q");
-    mnuHelp[help_menu::Help].shortcut = QStringLiteral("F1");
+    gameMenu[game_menu::Exit].shortcut = QStringLiteral("Ctrl+Q");
+    helpMenu[help_menu::Help].shortcut = QStringLiteral("F1");
     // Publishing goes through the high-score window; this item stays out of sight.
-    mnuInternet[internet_menu::PublishHighscore].visible = false;
-    mnuInternet[internet_menu::PublishHighscore].enabled = false;
+    internetMenu[internet_menu::PublishHighscore].visible = false;
+    internetMenu[internet_menu::PublishHighscore].enabled = false;
 }
 
 namespace {
@@ -36,41 +36,41 @@ namespace {
 template <typename Menus, typename Item = std::conditional_t<std::is_const_v<Menus>, const MenuItem, MenuItem>>
 std::span<Item> group(Menus &menus, MenuGroup g) {
     switch (g) {
-    case MenuGroup::Glavni:
-        return menus.mnuGlavni;
+    case MenuGroup::MenuBar:
+        return menus.topMenu;
     case MenuGroup::Game:
-        return menus.mnuGame;
+        return menus.gameMenu;
     case MenuGroup::SaveGame:
-        return menus.mnuSaveGame;
+        return menus.saveMenu;
     case MenuGroup::LoadGame:
-        return menus.mnuLoadGame;
+        return menus.loadMenu;
     case MenuGroup::Options:
-        return menus.mnuOptions;
+        return menus.optionsMenu;
     case MenuGroup::Language:
         return menus.mnuLanguage;
     case MenuGroup::Theme:
         return menus.mnuTheme;
     case MenuGroup::Internet:
-        return menus.mnuInternet;
+        return menus.internetMenu;
     case MenuGroup::Help:
         break;
     }
-    return menus.mnuHelp;
+    return menus.helpMenu;
 }
 
 } // namespace
 
-MenuItem &Form1Menus::item(MenuGroup g, int index) { return group(*this, g)[index]; }
+MenuItem &MainWindowMenus::item(MenuGroup g, int index) { return group(*this, g)[index]; }
 
-const MenuItem &Form1Menus::item(MenuGroup g, int index) const { return group(*this, g)[index]; }
+const MenuItem &MainWindowMenus::item(MenuGroup g, int index) const { return group(*this, g)[index]; }
 
-int Form1Menus::size(MenuGroup g) {
-    static const Form1Menus shape;
+int MainWindowMenus::size(MenuGroup g) {
+    static const MainWindowMenus shape;
     return static_cast<int>(group(shape, g).size());
 }
 
-std::optional<MenuGroup> Form1Menus::submenu(MenuGroup g, int index) {
-    if (g == MenuGroup::Glavni) {
+std::optional<MenuGroup> MainWindowMenus::submenu(MenuGroup g, int index) {
+    if (g == MenuGroup::MenuBar) {
         switch (index) {
         case top_menu::Game:
             return MenuGroup::Game;
@@ -95,7 +95,7 @@ std::optional<MenuGroup> Form1Menus::submenu(MenuGroup g, int index) {
     return std::nullopt;
 }
 
-bool Form1Menus::isSeparator(MenuGroup g, int index) {
+bool MainWindowMenus::isSeparator(MenuGroup g, int index) {
     switch (g) {
     case MenuGroup::Game:
         return std::ranges::find(game_menu::Separators, index) != game_menu::Separators.end();

@@ -11,7 +11,7 @@
 // The main window's menu bar: one array of items per menu, indexed by the
 // item's place in its menu. The names below say what each index is.
 
-// The bar itself (`mnuGlavni`).
+// The bar itself (`topMenu`).
 namespace top_menu {
 constexpr int Game = 0;
 constexpr int Invaders = 1; // a command of its own, with no menu under it
@@ -21,18 +21,18 @@ constexpr int Help = 4;
 constexpr int Count = 5;
 } // namespace top_menu
 
-// The Game menu (`mnuGame`).
+// The Game menu (`gameMenu`).
 namespace game_menu {
 constexpr int New = 0;
-constexpr int Save = 2; // the slots of `mnuSaveGame`
-constexpr int Load = 3; // the slots of `mnuLoadGame`
+constexpr int Save = 2; // the slots of `saveMenu`
+constexpr int Load = 3; // the slots of `loadMenu`
 constexpr int HighScores = 5;
 constexpr int Exit = 7;
 constexpr int Count = 8;
 constexpr std::array<int, 3> Separators{1, 4, 6};
 } // namespace game_menu
 
-// The items of the Options menu, by role (`mnuOptions`).
+// The items of the Options menu, by role (`optionsMenu`).
 namespace option {
 constexpr int AnimationSpeed = 0;
 constexpr int SoundEffects = 1;
@@ -62,7 +62,7 @@ constexpr int HighContrast = 2;
 constexpr int Count = 3;
 } // namespace theme_menu
 
-// The Internet menu (`mnuInternet`).
+// The Internet menu (`internetMenu`).
 namespace internet_menu {
 constexpr int PublishHighscore = 0; // never shown, never enabled
 constexpr int HighscorePage = 1;
@@ -70,7 +70,7 @@ constexpr int HomePage = 2;
 constexpr int Count = 3;
 } // namespace internet_menu
 
-// The Help menu (`mnuHelp`).
+// The Help menu (`helpMenu`).
 namespace help_menu {
 constexpr int Help = 0;
 constexpr int Separator = 1;
@@ -84,8 +84,8 @@ constexpr int kSlots = 5;
 // A separator's caption, which no language changes.
 inline const QString kSeparator = QStringLiteral("-");
 
-// The menus by the names the window gives them.
-enum class MenuGroup { Glavni, Game, SaveGame, LoadGame, Options, Language, Theme, Internet, Help };
+// The bar and each of its menus.
+enum class MenuGroup { MenuBar, Game, SaveGame, LoadGame, Options, Language, Theme, Internet, Help };
 
 // One item's caption in the language shown.
 struct ItemCaption {
@@ -94,16 +94,16 @@ struct ItemCaption {
     QString text;
 };
 
-struct Form1Menus {
-    std::array<MenuItem, top_menu::Count> mnuGlavni{};
-    std::array<MenuItem, game_menu::Count> mnuGame{};
-    std::array<MenuItem, kSlots> mnuSaveGame{};
-    std::array<MenuItem, kSlots> mnuLoadGame{};
-    std::array<MenuItem, option::Count> mnuOptions{};
+struct MainWindowMenus {
+    std::array<MenuItem, top_menu::Count> topMenu{};
+    std::array<MenuItem, game_menu::Count> gameMenu{};
+    std::array<MenuItem, kSlots> saveMenu{};
+    std::array<MenuItem, kSlots> loadMenu{};
+    std::array<MenuItem, option::Count> optionsMenu{};
     std::array<MenuItem, language_menu::Count> mnuLanguage{};
     std::array<MenuItem, theme_menu::Count> mnuTheme{};
-    std::array<MenuItem, internet_menu::Count> mnuInternet{};
-    std::array<MenuItem, help_menu::Count> mnuHelp{};
+    std::array<MenuItem, internet_menu::Count> internetMenu{};
+    std::array<MenuItem, help_menu::Count> helpMenu{};
 
     // Separators, check marks and the hidden item as the window is designed;
     // the captions come with the language.

@@ -5,23 +5,24 @@
 
 #include <algorithm>
 
-std::vector<const Panel *> Form1Controls::panels() const {
+std::vector<const Panel *> MainWindowPanels::panels() const {
     std::vector<const Panel *> list;
     auto add = [&list](const auto &group) {
         for (const Panel &panel : group)
             list.push_back(&panel);
     };
-    add(Polje);
-    for (size_t i = 0; i < picStat.size(); ++i) {
-        list.push_back(&picStat[i]);
-        list.push_back(&labStat[i]);
+    add(cellPanels);
+    for (size_t i = 0; i < statisticsPanels.size(); ++i) {
+        list.push_back(&statisticsPanels[i]);
+        list.push_back(&statisticsLabels[i]);
     }
-    for (const Panel *panel : {&labScore, &labPlus, &cmdRnd})
+    for (const Panel *panel : {&scoreLabel, &bonusLabel, &redrawButton})
         list.push_back(panel);
-    add(NextP);
-    add(picTegla);
-    add(Alat);
-    for (const Panel *panel : {&labCTime, &picNaslov0, &picNaslov1, &imgLaze, &cmdTmp, &lblSuper})
+    add(queuePanels);
+    add(stockPictures);
+    add(stockCounters);
+    for (const Panel *panel :
+         {&cleanTimeCountdown, &englishTitle, &serbianTitle, &cheatMark, &focusHolder, &cleanTimeBanner})
         list.push_back(panel);
     std::stable_sort(list.begin(), list.end(), [](const Panel *a, const Panel *b) { return a->z < b->z; });
     return list;

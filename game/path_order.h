@@ -22,7 +22,7 @@ constexpr std::array<int16_t, 12> kDirectionSteps = [] {
 
 // The order in which the path search tries the four directions from a cell:
 // entries start, start + step, start + 2 step, start + 3 step of
-// kDirectionSteps (the load copies them into `dirStep`). The search heads first along the
+// kDirectionSteps (the load copies them into `directionSteps`). The search heads first along the
 // axis with more distance to go, sideways on a tie, and the turn direction
 // follows the columns only, which is what makes its routes wind the way they do.
 struct DirectionOrder {
@@ -33,11 +33,11 @@ struct DirectionOrder {
 constexpr DirectionOrder directionOrder(int from, int target) {
     const int row = from / kColumns, column = from % kColumns;
     const int targetRow = target / kColumns, targetColumn = target % kColumns;
-    const int dr = row > targetRow ? row - targetRow : targetRow - row;
-    const int dc = column > targetColumn ? column - targetColumn : targetColumn - column;
+    const int rowDistance = row > targetRow ? row - targetRow : targetRow - row;
+    const int columnDistance = column > targetColumn ? column - targetColumn : targetColumn - column;
     const bool rightward = column <= targetColumn;
     int16_t start;
-    if (dr > dc)
+    if (rowDistance > columnDistance)
         start = row > targetRow ? 7 : 5; // up : down
     else
         start = rightward ? 4 : 6; // right : left

@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-// The search runs from `FromP`, never straight back to `OrgP`, toward
+// The search runs from `from`, never straight back to `cameFrom`, toward
 // `target`. Every cell it entered keeps code::SearchMark until the caller
 // sweeps; the route goes into `path` from `pathDepth` on, and `pathFound`
 // turns true when the target was reached.
-void Playfield::RacunajPut(int16_t FromP, int16_t OrgP) {
+void Playfield::findPath(int16_t from, int16_t cameFrom) {
     // Nothing stops a Boxer, so its first choice always leads on toward the target.
     const bool boxer = superKind[selected] == power::Boxer;
-    const Route route = findRoute(board, FromP, target, boxer, OrgP);
+    const Route route = findRoute(board, from, target, boxer, cameFrom);
     for (int i = 0; i < route.markedCount; ++i)
         board[route.marked[i]] = code::SearchMark;
     const int length = std::min<int>(route.length, static_cast<int>(path.size()) - pathDepth);

@@ -18,7 +18,7 @@
 // path search, the line check, the bonus and the next queue. Those with
 // their own state (the walk, the drop, clean time ...) are classes in play/
 // over a Playfield; the main window's core owns them all.
-class Playfield : public GameState, public Form1Controls {
+class Playfield : public GameState, public MainWindowPanels {
 public:
     explicit Playfield(const Services &services);
     ~Playfield();
@@ -33,11 +33,12 @@ public:
     static constexpr int kRightButton = 2;
     static constexpr int kMiddleButton = 4;
 
-    // The timers, by the names the game gives them; whoever owns the play
-    // gives them their handlers.
-    std::unique_ptr<Timer> Timer1, Timer2, TimerBoja, TimerBlink, SuperTimer, TimerShow, Timer4, Timer3;
+    // The timers, each named after what it paces; whoever owns the play gives
+    // them their handlers.
+    std::unique_ptr<Timer> walkTimer, removalTimer, revealTimer, hoverTimer, cleanTimeTimer, idleTimer,
+        demonstrationTimer, autoPlayTimer;
     // Ends the bonus label's caption effect, which banks the pending points.
-    std::unique_ptr<Timer> labPlusEffect;
+    std::unique_ptr<Timer> bonusEffectTimer;
 
     // ---- The counters (game/counters.cpp): the only writers of their
     //      captions, which show the score, the stock and the statistics ----
@@ -46,31 +47,31 @@ public:
     void showStatistics();
 
     // ---- Statistics (game/statistics.cpp) ----
-    void CalcOnBoard();
+    void countOnBoard();
 
     // ---- Stones (game/stones.cpp) ----
-    void CrtajKamenje();
-    bool IsKamen(int cell) const;
+    void drawStones();
+    bool isStone(int cell) const;
 
     // ---- Path search (game/path_search.cpp; the search itself in game/route.cpp) ----
-    void RacunajPut(int16_t FromP, int16_t OrgP);
+    void findPath(int16_t from, int16_t cameFrom);
 
     // ---- Line check and scoring (game/line_check.cpp; the scan in game/line_scan.cpp).
     //      While another chicken walks, a line-less check leaves the move to the walk. ----
-    void Proveri(bool walkGoesOn);
+    void checkLines(bool walkGoesOn);
 
     // ---- The bonus label (game/bonus.cpp) ----
     // It springs out with `caption`; its effect's end banks the pending points.
     void showBonus(const QString &caption);
-    void labPlus_EffectEnd();
+    void endBonusEffect();
 
     // ---- The next queue and the re-draw button (game/queue.cpp) ----
-    void Napuni3();
+    void drawNextThree();
     void drawQueue();
     void stopReveal();
     void endRedraw();
-    void TimerBoja_Timer();
-    void cmdRnd_Click();
+    void revealTick();
+    void redrawClicked();
 
 private:
     const Services &services_;

@@ -15,7 +15,7 @@ constexpr int kJokerRarerBy = 10;
 constexpr int32_t kJokerRarerPer = 2000;
 constexpr int kJokerDraw = 11;
 
-// The reveal's steps, one per tick of TimerBoja: steps 0..2 wait, at steps
+// The reveal's steps, one per tick of revealTimer: steps 0..2 wait, at steps
 // 3..5 the three chickens arrive one by one, 6 and 7 pause, at 8 they settle
 // and 9 ends the reveal.
 constexpr int16_t kFirstArrival = 3;
@@ -25,15 +25,15 @@ constexpr int kRedrawFrameDelay = 80; // milliseconds per frame of the pressed r
 
 } // namespace
 
-void Playfield::Napuni3() {
+void Playfield::drawNextThree() {
     drawQueue();
     stopReveal();
-    TimerBoja->setEnabled(true);
+    revealTimer->setEnabled(true);
 }
 
 void Playfield::stopReveal() {
     revealStep = 0;
-    TimerBoja->setEnabled(false);
+    revealTimer->setEnabled(false);
 }
 
 void Playfield::drawQueue() {
@@ -42,35 +42,35 @@ void Playfield::drawQueue() {
     if (redrawReady != kTrue)
         redrawReady = kTrue;
     else if (redrawUsed == 0)
-        cmdRnd.visible = true;
+        redrawButton.visible = true;
 
     int colours = kFirstColours;
-    const bool ninthColour = Score >= kNinthColourFrom;
-    picStat[kFirstColours].visible = ninthColour;
-    labStat[kFirstColours].visible = ninthColour;
+    const bool ninthColour = score >= kNinthColourFrom;
+    statisticsPanels[kFirstColours].visible = ninthColour;
+    statisticsLabels[kFirstColours].visible = ninthColour;
     if (ninthColour)
         colours = code::Colours;
 
     RandomSource &random = services().random;
-    const int jokerOdds = kJokerOdds + kJokerRarerBy * Fix(Score / kJokerRarerPer);
+    const int jokerOdds = kJokerOdds + kJokerRarerBy * truncated(score / kJokerRarerPer);
     for (int i = 0; i < kQueue; ++i) {
-        const int c = static_cast<int>(std::floor(colours * random.Rnd()));
-        const double r = random.Rnd();
-        const int k = Fix(jokerOdds * r);
+        const int c = static_cast<int>(std::floor(colours * random.uniform()));
+        const double r = random.uniform();
+        const int k = truncated(jokerOdds * r);
         nextColours[i] = static_cast<int16_t>(k == kJokerDraw ? code::Joker : c);
     }
 }
 
 // The reveal of a new queue: a short wait, the three chickens arrive one per
 // tick, and after a pause they settle. A re-drawn queue skips the wait.
-void Playfield::TimerBoja_Timer() {
+void Playfield::revealTick() {
     if (revealStep >= 0 && revealStep < kFirstArrival) {
         revealStep = redrawUsed ? kFirstArrival : static_cast<int16_t>(revealStep + 1);
         return;
     }
     if (revealStep < kFirstArrival + kQueue) {
         const int i = revealStep - kFirstArrival;
-        NextP[i].show(pictures::picNext(nextColours[i]));
+        queuePanels[i].show(pictures::queueArriving(nextColours[i]));
         ++revealStep;
         return;
     }
@@ -80,33 +80,33 @@ void Playfield::TimerBoja_Timer() {
     }
     if (revealStep == kSettle) {
         for (int i = 0; i < kQueue; ++i)
-            NextP[i].show(pictures::picNextR(nextColours[i]));
+            queuePanels[i].show(pictures::queueSettled(nextColours[i]));
         ++revealStep;
         return;
     }
     if (redrawUsed) {
-        cmdRnd.visible = false;
+        redrawButton.visible = false;
         endRedraw();
     }
     revealStep = 0;
-    TimerBoja->setEnabled(false);
+    revealTimer->setEnabled(false);
 }
 
 // A re-draw is over: its button rests again, and the next queue drawn may
 // offer it.
 void Playfield::endRedraw() {
-    cmdRnd.show(pictures::cmdRndOrg());
-    cmdRnd.animated = false;
+    redrawButton.show(pictures::redrawResting());
+    redrawButton.animated = false;
     redrawUsed = 0;
 }
 
 // The re-draw button replaces the queue; it stays away for the next drop.
-void Playfield::cmdRnd_Click() {
-    services().random.Randomize();
-    cmdRnd.show(pictures::cmdRndAnim());
-    cmdRnd.animated = true;
-    cmdRnd.frameDelay = kRedrawFrameDelay;
+void Playfield::redrawClicked() {
+    services().random.reseed();
+    redrawButton.show(pictures::redrawPressed());
+    redrawButton.animated = true;
+    redrawButton.frameDelay = kRedrawFrameDelay;
     redrawUsed = kTrue;
-    Napuni3();
+    drawNextThree();
     redrawReady = 0;
 }

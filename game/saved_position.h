@@ -12,7 +12,7 @@
 struct SavedPosition {
     int16_t saved = 0; // non-zero once the slot was written
     double gameId = -1;
-    int16_t laze = 0;
+    int16_t cheated = 0;
     std::array<int16_t, kCells> cells{};
     int32_t score = 0;
     std::array<int16_t, code::Colours> placedCount{};

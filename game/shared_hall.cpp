@@ -4,21 +4,21 @@
 #include "game/shared_hall.h"
 
 void SharedHall::replaceTable(const HallTable &table) {
-    game_.hofName = table.names;
-    game_.hofScore = table.scores;
-    game_.hofGame = table.games;
+    game_.hallNames = table.names;
+    game_.hallScores = table.scores;
+    game_.hallGames = table.games;
 }
 
 void SharedHall::nameEntry(int rank, const QString &name) {
     if (rank >= 0 && rank < kHallRanks)
-        game_.hofName[rank] = name;
+        game_.hallNames[rank] = name;
 }
 
-void SharedHall::setEntryMode(bool takesResult) { game_.hofEntryMode = takesResult ? 1 : 0; }
+void SharedHall::setEntryMode(bool takesResult) { game_.hallEntryMode = takesResult ? 1 : 0; }
 
-void SharedHall::markCheated() { game_.laze = 1; }
+void SharedHall::markCheated() { game_.cheated = 1; }
 
 void SharedHall::giveCheatScore(int32_t score) {
     markCheated();
-    game_.Score = score;
+    game_.score = score;
 }

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 // The hall of fame's share of the game state: the table of eight ranks
-// (`hofName`, `hofScore`, `hofGame`), the flag `hofEntryMode`, and the marks
+// (`hallNames`, `hallScores`, `hallGames`), the flag `hallEntryMode`, and the marks
 // the developers' shortcuts leave on the game in play. The hall of fame and
 // its window change the game through these operations alone and read the
 // rest of it as it is.

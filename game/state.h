@@ -23,9 +23,8 @@ constexpr int32_t kNinthColourFrom = 500;
 
 using Board = std::array<int16_t, 101>;
 
-// The whole state of the game in progress, with the names and widths the game
-// has always used. Everything starts at zero; the load and the new game set the
-// rest.
+// The whole state of the game in progress, in the widths the game has always
+// used. Everything starts at zero; the load and the new game set the rest.
 struct GameState {
     // Board and move
     Board board{};                        // 0..99 cells, 100 the carried chicken
@@ -36,8 +35,8 @@ struct GameState {
     int16_t revealStep = 0;
     int16_t redrawUsed = 0;
     int16_t redrawReady = 0;
-    std::array<int16_t, 13> dirStep{}; // 0..11 used
-    int16_t moveState = 0;             // move_state::
+    std::array<int16_t, 13> directionSteps{}; // 0..11 used
+    int16_t moveState = 0;                    // move_state::
     int16_t selected = 0;
     int16_t target = 0;
     std::array<int16_t, 251> path{};
@@ -49,7 +48,7 @@ struct GameState {
 
     // Score and bonus. The bonus is 32-bit: a long streak multiplies it past
     // the 16-bit range the game once had, and it must never wrap.
-    int32_t Score = 0;
+    int32_t score = 0;
     int32_t pendingPoints = 0;
     int16_t streak = 0;
 
@@ -64,7 +63,7 @@ struct GameState {
 
     // Modes and flags
     int16_t gameOver = 0;
-    int16_t laze = 0; // 1 once a cheat was used in this game
+    int16_t cheated = 0; // 1 once a cheat was used in this game
     int16_t cleanLevel = 0;
     int16_t cleanTime = 0;
     int16_t cleanTicks = 0;
@@ -76,14 +75,14 @@ struct GameState {
     std::array<int16_t, 101> blinking{};
     int16_t soundOn = 0;
     int16_t language = 0; // lang::
-    int16_t hofEntryMode = 0;
-    int16_t busyTimer2 = 0;
-    int16_t busyTimer3 = 0;
-    int16_t busyTimer4 = 0;
+    int16_t hallEntryMode = 0;
+    int16_t removalBusy = 0;
+    int16_t autoPlayBusy = 0;
+    int16_t demonstrationBusy = 0;
 
     // Game identity and the hall of fame (rank 0 the best)
     double gameId = 0;
-    std::array<QString, kHallRanks> hofName{};
-    std::array<double, kHallRanks> hofScore{};
-    std::array<double, kHallRanks> hofGame{};
+    std::array<QString, kHallRanks> hallNames{};
+    std::array<double, kHallRanks> hallScores{};
+    std::array<double, kHallRanks> hallGames{};
 };

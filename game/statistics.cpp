@@ -24,7 +24,7 @@ std::array<int16_t, code::Colours> rankColours(const std::array<int16_t, 11> &bo
     return rank;
 }
 
-void Playfield::CalcOnBoard() {
+void Playfield::countOnBoard() {
     boardCount.fill(0);
     onBoard = 0;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -36,7 +36,7 @@ void Playfield::CalcOnBoard() {
     // The panels of the commonest colours stand a little taller.
     const std::array<int16_t, code::Colours> rank = rankColours(boardCount);
     for (int colour = 0; colour < code::Colours; ++colour) {
-        Panel &panel = picStat[colour];
+        Panel &panel = statisticsPanels[colour];
         panel.moveTo(panel.geometry.left(), layout::kStatTop - layout::kStatRisePerRank * rank[colour]);
     }
     showStatistics();

@@ -3,14 +3,14 @@
 
 #include "game/playfield.h"
 
-void Playfield::CrtajKamenje() {
+void Playfield::drawStones() {
     for (int i = 0; i < kStones; ++i) {
         board[stones[i]] = code::Stone;
-        Polje[stones[i]].show(pictures::imgKamen());
+        cellPanels[stones[i]].show(pictures::stone());
     }
 }
 
-bool Playfield::IsKamen(int cell) const {
+bool Playfield::isStone(int cell) const {
     for (int i = 0; i < kStones; ++i) {
         if (stones[i] == cell)
             return true;

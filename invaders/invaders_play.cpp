@@ -18,124 +18,125 @@ bool strictlyInside(QPoint point, const QRect &area) {
 
 } // namespace
 
-void frmInv::Form_MouseDown(int, int) {
-    if (Timer5->enabled() || Shape1.visible)
+void InvadersWindow::mousePressed(int, int) {
+    if (crashTimer->enabled() || shot.visible)
         return;
-    const QRect ship = Image1.geometry;
-    Shape1.moveTo(ship.left() + ship.width() / 2 - Shape1.geometry.width() / 2, ship.top());
-    Shape1.visible = true;
-    Timer2->setEnabled(true);
+    const QRect shipArea = ship.geometry;
+    shot.moveTo(shipArea.left() + shipArea.width() / 2 - shot.geometry.width() / 2, shipArea.top());
+    shot.visible = true;
+    shotTimer->setEnabled(true);
 }
 
-void frmInv::Form_MouseMove(int x) {
-    if (Timer5->enabled())
+void InvadersWindow::mouseMoved(int x) {
+    if (crashTimer->enabled())
         return;
-    const int width = Image1.geometry.width();
-    const int oldLeft = Image1.geometry.left();
+    const int width = ship.geometry.width();
+    const int oldLeft = ship.geometry.left();
     const int newLeft = x - width / 2;
     // The whole stretch the ship swept in this move, not just where it lands.
-    const int L1 = x <= oldLeft ? newLeft : oldLeft;
-    const int L2 = x <= oldLeft ? oldLeft : newLeft;
-    Image1.geometry.moveLeft(newLeft);
+    const int sweptLeft = x <= oldLeft ? newLeft : oldLeft;
+    const int sweptRight = x <= oldLeft ? oldLeft : newLeft;
+    ship.geometry.moveLeft(newLeft);
 
     for (int i = 1; i <= kInvaders; ++i) {
-        const QRect s = imgStoj[i].geometry;
-        if (!imgStoj[i].visible)
+        const QRect s = standingInvaders[i].geometry;
+        if (!standingInvaders[i].visible)
             continue;
-        if (Image1.geometry.top() < s.top() + s.width() && s.left() < L2 + width && L1 - s.width() < s.left()) {
-            showShipPicture(imgBzz, true);
-            Sudar();
+        if (ship.geometry.top() < s.top() + s.width() && s.left() < sweptRight + width &&
+            sweptLeft - s.width() < s.left()) {
+            showShipPicture(crashPicture, true);
+            crash();
         }
     }
 }
 
-void frmInv::Timer1_Timer() {
+void InvadersWindow::formationTick() {
     const int clientWidth = clientSize_.width();
     bool turn = false;
     for (int i = 1; i <= kInvaders; ++i) {
-        Panel &invader = Img[i];
-        invader.geometry.translate(kFormationStep * moveDir, 0);
+        Panel &invader = formation[i];
+        invader.geometry.translate(kFormationStep * formationDirection, 0);
         if (!invader.visible)
             continue;
         const QRect r = invader.geometry;
-        if (moveDir < 0 ? r.left() < kEdgeGap : r.left() + r.width() > clientWidth - kEdgeGap)
+        if (formationDirection < 0 ? r.left() < kEdgeGap : r.left() + r.width() > clientWidth - kEdgeGap)
             turn = true;
     }
     if (!turn)
         return;
 
-    moveDir = static_cast<int16_t>(-moveDir);
+    formationDirection = static_cast<int16_t>(-formationDirection);
     const uint32_t game = games_;
     for (int i = 1; i <= kInvaders && games_ == game; ++i) {
-        Img[i].geometry.translate(0, kFormationStep);
-        if (Img[i].visible && touchesShip(Img[i]))
-            Sudar();
+        formation[i].geometry.translate(0, kFormationStep);
+        if (formation[i].visible && touchesShip(formation[i]))
+            crash();
     }
 }
 
-void frmInv::Timer2_Timer() {
-    Shape1.geometry.translate(0, -kShotStep);
-    if (Shape1.geometry.top() < 0) {
-        Shape1.visible = false;
-        Timer2->setEnabled(false);
+void InvadersWindow::shotTick() {
+    shot.geometry.translate(0, -kShotStep);
+    if (shot.geometry.top() < 0) {
+        shot.visible = false;
+        shotTimer->setEnabled(false);
     }
 
-    const QPoint corner = Shape1.geometry.topLeft();
+    const QPoint corner = shot.geometry.topLeft();
     for (int i = 1; i <= kInvaders; ++i) {
-        if (!Img[i].visible || !strictlyInside(corner, Img[i].geometry))
+        if (!formation[i].visible || !strictlyInside(corner, formation[i].geometry))
             continue;
-        Shape1.visible = false;
-        Img[i].visible = false;
-        Timer2->setEnabled(false);
-        imgDole[i].moveTo(Img[i].geometry.left(), Img[i].geometry.top());
-        imgDole[i].visible = true;
-        Timer3->setEnabled(true);
+        shot.visible = false;
+        formation[i].visible = false;
+        shotTimer->setEnabled(false);
+        fallingInvaders[i].moveTo(formation[i].geometry.left(), formation[i].geometry.top());
+        fallingInvaders[i].visible = true;
+        fallTimer->setEnabled(true);
     }
 
     if (!anyInvaderVisible())
-        NewGame(curLevel);
+        startLevelAfter(currentLevel);
 }
 
-void frmInv::Timer3_Timer() {
-    const int landing = clientSize_.height() - imgDole[0].geometry.height();
+void InvadersWindow::fallTick() {
+    const int landing = clientSize_.height() - fallingInvaders[0].geometry.height();
     for (int i = 1; i <= kInvaders; ++i) {
-        Panel &falling = imgDole[i];
+        Panel &falling = fallingInvaders[i];
         if (!falling.visible)
             continue;
         falling.geometry.translate(0, kFallStep);
         if (falling.geometry.top() > landing) {
             falling.visible = false;
-            Panel &standing = imgStoj[i];
+            Panel &standing = standingInvaders[i];
             standing.moveTo(falling.geometry.left(), clientSize_.height() - standing.geometry.height());
             standing.visible = true;
-            stojLife[i] = kStandSeconds;
+            standingSeconds[i] = kStandSeconds;
         }
         if (touchesShip(falling))
-            Sudar();
+            crash();
     }
 
     // Once invaders fall, a formation that reaches the ship ends the game at once.
     for (int i = 1; i <= kInvaders; ++i) {
-        if (Img[i].visible && touchesShip(Img[i])) {
-            Img[i].visible = false;
+        if (formation[i].visible && touchesShip(formation[i])) {
+            formation[i].visible = false;
             lostLives = kLives - 1;
-            Sudar();
+            crash();
         }
     }
 }
 
-void frmInv::Timer4_Timer() {
+void InvadersWindow::standTick() {
     for (int i = 1; i <= kInvaders; ++i) {
-        if (!imgStoj[i].visible)
+        if (!standingInvaders[i].visible)
             continue;
-        --stojLife[i];
-        if (stojLife[i] < 1)
-            imgStoj[i].visible = false;
+        --standingSeconds[i];
+        if (standingSeconds[i] < 1)
+            standingInvaders[i].visible = false;
     }
 }
 
-void frmInv::Timer5_Timer() {
-    showShipPicture(imgPuc, false);
-    Timer5->setEnabled(false);
+void InvadersWindow::crashEndTick() {
+    showShipPicture(shipPicture, false);
+    crashTimer->setEnabled(false);
     clearFallen();
 }

@@ -61,9 +61,9 @@ QString chickenName(int16_t colour) {
 
 // What stands in a cell: a chicken with its power and whether it is
 // selected, a stone, or nothing.
-QString cellContent(const Form1 &form, int cell) {
+QString cellContent(const MainWindowCore &form, int cell) {
     const int16_t code = form.board[cell];
-    if (form.IsKamen(cell))
+    if (form.isStone(cell))
         return spoken::say(spoken::kStone);
     if (!isChicken(code))
         return spoken::say(spoken::kEmpty);
@@ -75,10 +75,10 @@ QString cellContent(const Form1 &form, int cell) {
     return text;
 }
 
-QString queueContent(const Form1 &form) {
+QString queueContent(const MainWindowCore &form) {
     QStringList names;
     for (int i = 0; i < kQueue; ++i) {
-        if (form.NextP[i].visible)
+        if (form.queuePanels[i].visible)
             names << chickenName(form.nextColours[i]);
     }
     return names.join(QStringLiteral(", "));
@@ -127,30 +127,32 @@ BoardAccessible::BoardAccessible(QWidget *widget, BoardView &view)
     const auto caption = [](const Panel &panel) { return [&panel] { return panel.caption; }; };
 
     for (int cell = 0; cell < kCells; ++cell) {
-        add(one(form_.Polje[cell]), QAccessible::Cell, [this, cell] {
+        add(one(form_.cellPanels[cell]), QAccessible::Cell, [this, cell] {
             return spoken::say(spoken::kCell)
                 .arg(cell / kColumns + 1)
                 .arg(cell % kColumns + 1)
                 .arg(cellContent(form_, cell));
         });
     }
-    label(form_.NextP, says(spoken::kQueue), [this] { return queueContent(form_); });
-    label(one(form_.labScore), says(spoken::kScore), caption(form_.labScore));
-    label(one(form_.labPlus), says(spoken::kBonus), caption(form_.labPlus));
+    label(form_.queuePanels, says(spoken::kQueue), [this] { return queueContent(form_); });
+    label(one(form_.scoreLabel), says(spoken::kScore), caption(form_.scoreLabel));
+    label(one(form_.bonusLabel), says(spoken::kBonus), caption(form_.bonusLabel));
     for (int i = 0; i < power::Kinds; ++i) {
         label(
-            one(form_.Alat[i]), [i] { return spoken::say(spoken::kStock).arg(spoken::say(spoken::kPowers[i])); },
-            caption(form_.Alat[i]));
+            one(form_.stockCounters[i]),
+            [i] { return spoken::say(spoken::kStock).arg(spoken::say(spoken::kPowers[i])); },
+            caption(form_.stockCounters[i]));
     }
-    for (int colour = 0; colour < static_cast<int>(form_.labStat.size()); ++colour) {
+    for (int colour = 0; colour < static_cast<int>(form_.statisticsLabels.size()); ++colour) {
         label(
-            one(form_.labStat[colour]),
+            one(form_.statisticsLabels[colour]),
             [colour] { return spoken::say(spoken::kOnBoard).arg(spoken::say(spoken::kColours[colour])); },
-            caption(form_.labStat[colour]));
+            caption(form_.statisticsLabels[colour]));
     }
-    label(one(form_.labCTime), says(spoken::kCountdown), [this] { return secondsLeft(form_.labCTime.caption); });
+    label(one(form_.cleanTimeCountdown), says(spoken::kCountdown),
+          [this] { return secondsLeft(form_.cleanTimeCountdown.caption); });
     add(
-        one(form_.cmdRnd), QAccessible::Button,
+        one(form_.redrawButton), QAccessible::Button,
         [] { return spoken::say(spoken::kRedraw) + QStringLiteral(" (") + kRedrawKey + QLatin1Char(')'); },
         [this] { view_.clickRedraw(); }, kRedrawKey);
 }

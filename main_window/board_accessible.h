@@ -8,7 +8,7 @@
 #include <QAccessibleWidget>
 
 class BoardView;
-class Form1;
+class MainWindowCore;
 
 // What assistive technology is told about the painted board: one child per
 // cell ("row 3, column 5: red chicken"), the queue, the score, the counters
@@ -39,6 +39,6 @@ public:
 
 private:
     BoardView &view_;
-    const Form1 &form_;
+    const MainWindowCore &form_;
     PaintedItems items_;
 };

@@ -16,7 +16,8 @@ namespace {
 constexpr int kFrameOutset = 1;
 } // namespace
 
-BoardCursor::BoardCursor(Form1 &form, QObject &board, std::function<void(QRect)> changed, std::function<void()> pressed)
+BoardCursor::BoardCursor(MainWindowCore &form, QObject &board, std::function<void(QRect)> changed,
+                         std::function<void()> pressed)
     : QObject(&board), form_(form), changed_(std::move(changed)), pressed_(std::move(pressed)) {
     board.installEventFilter(this);
 }
@@ -78,7 +79,7 @@ bool BoardCursor::takeKey(const QKeyEvent &key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        press(shift ? Form1::kRightButton : Form1::kLeftButton);
+        press(shift ? MainWindowCore::kRightButton : MainWindowCore::kLeftButton);
         return true;
     case Qt::Key_F2:
         givePower(power::Pilot);
@@ -90,8 +91,8 @@ bool BoardCursor::takeKey(const QKeyEvent &key) {
         givePower(power::Boxer);
         return true;
     case Qt::Key_F5:
-        if (form_.cmdRnd.visible)
-            form_.cmdRnd_Click();
+        if (form_.redrawButton.visible)
+            form_.redrawClicked();
         pressed_();
         return true;
     default:
@@ -116,7 +117,7 @@ void BoardCursor::press(int button) {
         moveBy(0, 0);
         return;
     }
-    form_.presses().Press(cell_, button);
+    form_.presses().press(cell_, button);
     pressed_();
 }
 
@@ -132,7 +133,7 @@ void BoardCursor::givePower(int16_t kind) {
     // A full round of the powers and back to a plain chicken.
     for (int step = 0; step <= power::Kinds && !has(); ++step) {
         const auto before = std::make_pair(form_.superKind[cell_], form_.moveState);
-        form_.presses().Press(cell_, Form1::kRightButton);
+        form_.presses().press(cell_, MainWindowCore::kRightButton);
         if (std::make_pair(form_.superKind[cell_], form_.moveState) == before)
             break;
     }

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class Form1;
+class MainWindowCore;
 class QKeyEvent;
 class QPainter;
 
@@ -26,7 +26,8 @@ public:
     // `changed` is told the board areas to repaint, the old frame's and then
     // the new one's (frameArea() by then);
     // `pressed` runs after every press the keys made.
-    BoardCursor(Form1 &form, QObject &board, std::function<void(QRect)> changed, std::function<void()> pressed);
+    BoardCursor(MainWindowCore &form, QObject &board, std::function<void(QRect)> changed,
+                std::function<void()> pressed);
 
     // The cell under the cursor; -1 until a key first shows it.
     int cell() const { return cell_; }
@@ -46,7 +47,7 @@ private:
     void givePower(int16_t kind);
     void show(int cell, bool shown);
 
-    Form1 &form_;
+    MainWindowCore &form_;
     std::function<void(QRect)> changed_;
     std::function<void()> pressed_;
     int cell_ = -1;

@@ -8,23 +8,23 @@
 // running tick holds for itself (a flash finishing, a clean-time tick, the
 // demonstration's tick) are not board work: the tick releases them when it
 // returns.
-void Form1::replaceBoard(const std::array<int16_t, kCells> &cells) {
+void MainWindowCore::replaceBoard(const std::array<int16_t, kCells> &cells) {
     cancelBoardWork();
-    SetNewGame();
+    resetForNewGame();
     for (int cell = 0; cell < kCells; ++cell) {
         const int16_t c = cells[cell];
         board[cell] = c;
         superKind[cell] = power::None;
-        Panel &panel = Polje[cell];
+        Panel &panel = cellPanels[cell];
         panel.animated = false;
         if (isChicken(c))
-            panel.show(pictures::OrgImage(c));
+            panel.show(pictures::resting(c));
         else
             panel.clear();
     }
 }
 
-void Form1::cancelBoardWork() {
+void MainWindowCore::cancelBoardWork() {
     // The walk stops where it is.
     walk_.stopWalk();
 
@@ -33,9 +33,9 @@ void Form1::cancelBoardWork() {
     drop_.cancelDrops();
 
     // The removal of a line or a blast, and the drop a blast's removal makes.
-    Timer2->setEnabled(false);
+    removalTimer->setEnabled(false);
     blastDone = 0;
-    busyTimer2 = 0;
+    removalBusy = 0;
 
     // A re-draw's reveal belongs to the old queue: the new board's first queue
     // offers the button again.
@@ -47,6 +47,6 @@ void Form1::cancelBoardWork() {
     autoPlay_.forgetMove();
 
     // A clean time ends quietly: no jingle, and its held drop never falls.
-    if (cleanTime == kTrue || SuperTimer->enabled())
+    if (cleanTime == kTrue || cleanTimeTimer->enabled())
         cleanTime_.closeCleanTime();
 }

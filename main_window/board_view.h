@@ -5,7 +5,7 @@
 
 #include <QRect>
 
-class Form1;
+class MainWindowCore;
 
 // What the board's accessible interface needs of the widget that paints the
 // board: the game it shows, where an area of the board lies on the screen and
@@ -15,7 +15,7 @@ class BoardView {
 public:
     virtual ~BoardView() = default;
 
-    virtual const Form1 &form() const = 0;
+    virtual const MainWindowCore &form() const = 0;
     // Where an area of the board's own 640 x 500 pixels lies on the screen.
     virtual QRect onScreen(const QRect &boardArea) const = 0;
     // The cell the keyboard's cursor stands on; -1 while the cursor is hidden.

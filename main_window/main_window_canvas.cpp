@@ -26,11 +26,11 @@ const Picture &farmyard() {
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
-        return Form1::kLeftButton;
+        return MainWindowCore::kLeftButton;
     case Qt::RightButton:
-        return Form1::kRightButton;
+        return MainWindowCore::kRightButton;
     case Qt::MiddleButton:
-        return Form1::kMiddleButton;
+        return MainWindowCore::kMiddleButton;
     default:
         return 0;
     }
@@ -38,7 +38,7 @@ int buttonCode(Qt::MouseButton button) {
 
 } // namespace
 
-Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
+MainWindowCanvas::MainWindowCanvas(MainWindowCore &form, Clock &clock, QWidget *parent)
     : QWidget(parent), form_(form), panels_(form.panels()), painter_(*this, clock, panels_),
       cursor_(new BoardCursor(
           form, *this,
@@ -62,34 +62,34 @@ Form1Canvas::Form1Canvas(Form1 &form, Clock &clock, QWidget *parent)
     connect(&bonusPop_, &QVariantAnimation::valueChanged, this, [this] { updateBoard(bonusArea()); });
 }
 
-QSize Form1Canvas::sizeHint() const { return layout::kClientArea; }
+QSize MainWindowCanvas::sizeHint() const { return layout::kClientArea; }
 
-void Form1Canvas::resizeEvent(QResizeEvent *) {
+void MainWindowCanvas::resizeEvent(QResizeEvent *) {
     scale_ = BoardScale(size(), devicePixelRatioF());
     painter_.setScale(scale_.factor());
 }
 
-void Form1Canvas::updateBoard(const QRect &area) { update(scale_.toWidget(area)); }
+void MainWindowCanvas::updateBoard(const QRect &area) { update(scale_.toWidget(area)); }
 
-QRect Form1Canvas::onScreen(const QRect &boardArea) const {
+QRect MainWindowCanvas::onScreen(const QRect &boardArea) const {
     const QRect area = scale_.toWidget(boardArea);
     return QRect(mapToGlobal(area.topLeft()), area.size());
 }
 
-int Form1Canvas::cursorCell() const { return cursor_->shown() ? cursor_->cell() : -1; }
+int MainWindowCanvas::cursorCell() const { return cursor_->shown() ? cursor_->cell() : -1; }
 
-QRect Form1Canvas::bonusArea() const {
+QRect MainWindowCanvas::bonusArea() const {
     // Room for the caption at its largest, inside the window.
-    const QRect label = form_.labPlus.screenGeometry();
+    const QRect label = form_.bonusLabel.screenGeometry();
     return label.adjusted(-label.width(), -label.height(), label.width(), label.height()) &
            QRect(QPoint(0, 0), layout::kClientArea);
 }
 
-void Form1Canvas::refresh() {
+void MainWindowCanvas::refresh() {
     mark_.sync();
     for (const PanelChange &change : painter_.refresh()) {
         const Panel &panel = *change.panel;
-        if (&panel == &form_.labPlus && panel.captionEffect != caption_effect::None && !panel.caption.isEmpty()) {
+        if (&panel == &form_.bonusLabel && panel.captionEffect != caption_effect::None && !panel.caption.isEmpty()) {
             bonusPop_.stop();
             bonusPop_.start();
         }
@@ -97,7 +97,7 @@ void Form1Canvas::refresh() {
     BoardAccessible::announceChanges(this);
 }
 
-void Form1Canvas::paintEvent(QPaintEvent *event) {
+void MainWindowCanvas::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     paintBands(painter, event->region());
@@ -109,7 +109,7 @@ void Form1Canvas::paintEvent(QPaintEvent *event) {
     // The bonus caption reaches beyond its label while it springs out.
     QRegion reached(dirty);
     if (dirty.intersects(bonusArea()))
-        reached += form_.labPlus.screenGeometry();
+        reached += form_.bonusLabel.screenGeometry();
     painter_.paintPanels(painter, reached, [this](QPainter &p, const Panel &panel) { paintPanel(p, panel); });
     cursor_->paint(painter);
 }
@@ -117,7 +117,7 @@ void Form1Canvas::paintEvent(QPaintEvent *event) {
 // The bands the board's shape leaves over show the farmyard mirrored at the
 // board's edges, tile after tile: the grass and its shading run on without a
 // seam, and whatever grows at an edge is met by its own reflection.
-void Form1Canvas::paintBands(QPainter &painter, const QRegion &dirty) {
+void MainWindowCanvas::paintBands(QPainter &painter, const QRegion &dirty) {
     const QRegion bands = (QRegion(rect()) - scale_.coveredArea()) & dirty;
     if (bands.isEmpty())
         return;
@@ -148,18 +148,18 @@ void Form1Canvas::paintBands(QPainter &painter, const QRegion &dirty) {
     painter.restore();
 }
 
-void Form1Canvas::paintPanel(QPainter &painter, const Panel &panel) {
+void MainWindowCanvas::paintPanel(QPainter &painter, const Panel &panel) {
     const QRect area = panel.screenGeometry();
     if (!panel.picture.isNull())
         painter_.paintPicture(painter, panel, area);
     if (panel.caption.isEmpty())
         return;
     // The countdown and the bonus are meant to be read at a glance.
-    int pixels = std::clamp(area.height() - 3, 10, &panel == &form_.labCTime ? 34 : 15);
+    int pixels = std::clamp(area.height() - 3, 10, &panel == &form_.cleanTimeCountdown ? 34 : 15);
     if (panel.captionEffect != caption_effect::None)
         pixels = 20;
     painter.save();
-    if (&panel == &form_.labPlus && bonusPop_.state() == QAbstractAnimation::Running) {
+    if (&panel == &form_.bonusLabel && bonusPop_.state() == QAbstractAnimation::Running) {
         const qreal scale = bonusPop_.currentValue().toReal();
         painter.translate(area.center());
         painter.scale(scale, scale);
@@ -171,68 +171,68 @@ void Form1Canvas::paintPanel(QPainter &painter, const Panel &panel) {
     painter.restore();
 }
 
-int Form1Canvas::cellAt(QPoint pos) const {
+int MainWindowCanvas::cellAt(QPoint pos) const {
     for (int cell = 0; cell < kCells; ++cell) {
-        if (form_.Polje[cell].visible && form_.Polje[cell].geometry.contains(pos))
+        if (form_.cellPanels[cell].visible && form_.cellPanels[cell].geometry.contains(pos))
             return cell;
     }
     return -1;
 }
 
-bool Form1Canvas::onControl(QPoint pos) const {
+bool MainWindowCanvas::onControl(QPoint pos) const {
     return std::any_of(panels_.begin(), panels_.end(),
                        [pos](const Panel *panel) { return panel->visible && panel->screenGeometry().contains(pos); });
 }
 
-int Form1Canvas::stockPictureAt(QPoint pos) const {
+int MainWindowCanvas::stockPictureAt(QPoint pos) const {
     for (int i = 0; i < 3; ++i) {
-        if (form_.picTegla[i].visible && form_.picTegla[i].geometry.contains(pos))
+        if (form_.stockPictures[i].visible && form_.stockPictures[i].geometry.contains(pos))
             return i;
     }
     return -1;
 }
 
-bool Form1Canvas::onRedrawButton(QPoint pos) const {
-    return form_.cmdRnd.visible && form_.cmdRnd.geometry.contains(pos);
+bool MainWindowCanvas::onRedrawButton(QPoint pos) const {
+    return form_.redrawButton.visible && form_.redrawButton.geometry.contains(pos);
 }
 
-void Form1Canvas::mousePressEvent(QMouseEvent *event) {
+void MainWindowCanvas::mousePressEvent(QMouseEvent *event) {
     const QPoint pos = scale_.toBoard(event->position());
     const int cell = cellAt(pos);
     const int button = buttonCode(event->button());
     if (cell >= 0 && button != 0)
-        form_.presses().Press(cell, button);
+        form_.presses().press(cell, button);
     redrawPressed_ = event->button() == Qt::LeftButton && onRedrawButton(pos);
     if (event->button() == Qt::LeftButton && !onControl(pos))
         emit surfaceClicked();
     refresh();
 }
 
-void Form1Canvas::mouseReleaseEvent(QMouseEvent *event) {
+void MainWindowCanvas::mouseReleaseEvent(QMouseEvent *event) {
     // A button clicks when the press and the release both fall on it.
     if (redrawPressed_ && event->button() == Qt::LeftButton && onRedrawButton(scale_.toBoard(event->position())))
-        form_.cmdRnd_Click();
+        form_.redrawClicked();
     redrawPressed_ = false;
     refresh();
 }
 
-void Form1Canvas::clickRedraw() {
-    if (form_.cmdRnd.visible)
-        form_.cmdRnd_Click();
+void MainWindowCanvas::clickRedraw() {
+    if (form_.redrawButton.visible)
+        form_.redrawClicked();
     refresh();
 }
 
-void Form1Canvas::mouseMoveEvent(QMouseEvent *event) {
+void MainWindowCanvas::mouseMoveEvent(QMouseEvent *event) {
     hover(scale_.toBoard(event->position()));
     refresh();
 }
 
-void Form1Canvas::leaveEvent(QEvent *) {
+void MainWindowCanvas::leaveEvent(QEvent *) {
     hover(QPoint(-1, -1));
     refresh();
 }
 
-void Form1Canvas::hover(QPoint pos) {
+void MainWindowCanvas::hover(QPoint pos) {
     // Each kind of target reports leaving the old one before entering the new.
     auto follow = [](int &current, int now, const auto &leave, const auto &enter) {
         if (now == current)
@@ -244,12 +244,12 @@ void Form1Canvas::hover(QPoint pos) {
             enter(now);
     };
     follow(
-        hoverCell_, cellAt(pos), [this](int cell) { form_.hover().Polje_MouseLeave(cell); },
-        [this](int cell) { form_.hover().Polje_MouseEnter(cell); });
+        hoverCell_, cellAt(pos), [this](int cell) { form_.hover().cellLeft(cell); },
+        [this](int cell) { form_.hover().cellEntered(cell); });
     follow(
-        hoverStock_, stockPictureAt(pos), [this](int i) { form_.hover().picTegla_MouseLeave(i); },
-        [this](int i) { form_.hover().picTegla_MouseEnter(i); });
+        hoverStock_, stockPictureAt(pos), [this](int i) { form_.hover().stockPictureLeft(i); },
+        [this](int i) { form_.hover().stockPictureEntered(i); });
     follow(
-        hoverRedraw_, onRedrawButton(pos) ? 0 : -1, [this](int) { form_.hover().cmdRnd_MouseLeave(); },
-        [this](int) { form_.hover().cmdRnd_MouseEnter(); });
+        hoverRedraw_, onRedrawButton(pos) ? 0 : -1, [this](int) { form_.hover().redrawButtonLeft(); },
+        [this](int) { form_.hover().redrawButtonEntered(); });
 }

@@ -11,7 +11,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
-class Form1;
+class MainWindowCore;
 class Clock;
 class BoardCursor;
 
@@ -19,10 +19,10 @@ class BoardCursor;
 // core's display model, and turns mouse events into the core's calls. The
 // board keeps its shape at any size of the window; positions below are the
 // board's own pixels, 640 x 500 whatever the scale.
-class Form1Canvas : public QWidget, public BoardView {
+class MainWindowCanvas : public QWidget, public BoardView {
     Q_OBJECT
 public:
-    Form1Canvas(Form1 &form, Clock &clock, QWidget *parent = nullptr);
+    MainWindowCanvas(MainWindowCore &form, Clock &clock, QWidget *parent = nullptr);
 
     // Repaints what the core changed since the last call.
     void refresh();
@@ -32,7 +32,7 @@ public:
     int cellAt(QPoint pos) const;
     // Whether a control (a cell, a label, a picture) lies under the point.
     bool onControl(QPoint pos) const;
-    const Form1 &form() const override { return form_; }
+    const MainWindowCore &form() const override { return form_; }
     QRect onScreen(const QRect &boardArea) const override;
     int cursorCell() const override;
     void clickRedraw() override;
@@ -64,7 +64,7 @@ private:
     // Repaints the widget's pixels over a board area.
     void updateBoard(const QRect &area);
 
-    Form1 &form_;
+    MainWindowCore &form_;
     std::vector<const Panel *> panels_;
     QVariantAnimation bonusPop_; // a new bonus caption springs out and settles
     PanelPainter painter_;

@@ -23,34 +23,17 @@
 
 // The main window's core: the playfield (the whole game state, what the
 // window shows, the timers) and the play over it, whose parts it owns and
-// ties together. It includes nothing of QtWidgets; Form1View paints it and
+// ties together. It includes nothing of QtWidgets; MainWindowView paints it and
 // forwards input to it.
-//
-// The game's own names, as they are met here:
-//   Polje        the board's cells (panels 0..99; 100 carries the walking chicken)
-//   NextP        the three panels of the next queue
-//   picTegla     the stock pictures of the three powers; Alat their counters
-//   picStat, labStat   the statistics panels, one per colour
-//   labPlus      the bonus label; labScore the score; labCTime the clean-time countdown
-//   lblSuper     the clean-time banner; picNaslov0/1 the title boards
-//   cmdRnd       the re-draw button; imgLaze the cheat mark
-//   laze         set once a cheat was used in this game
-//   Kamen        a stone (CrtajKamenje draws them, IsKamen asks for one)
-//   Napuni3      draws the next queue; Prebaci3 drops it onto the board
-//   RacunajPut   the path search; Proveri the line check after a landing
-//   Trag_*       footprints (gore up, dole down, levo left, desno right)
-//   TimerBoja    the reveal of a queue; SuperTimer the clean time
-//   board codes, powers and flags: game/cell_codes.h; moveState: game/move_state.h;
-//   sound numbers: game/sounds.h; the Options menu's items: option:: in game/form1_controls.h
-class Form1 : public Playfield, public MainWindow {
+class MainWindowCore : public Playfield, public MainWindow {
 public:
-    explicit Form1(const Services &services);
-    ~Form1();
+    explicit MainWindowCore(const Services &services);
+    ~MainWindowCore();
 
     // Startup: reads the settings, lays out the window and starts the first game.
-    void Form_Load();
+    void start();
 
-    // ---- What the secondary windows see (main_window/form1_timings.cpp) ----
+    // ---- What the secondary windows see (main_window/main_window_timings.cpp) ----
     int16_t shownLanguage() const override { return language; }
     QString windowCaption() const override { return caption; }
     int walkSpeed() const override;
@@ -71,8 +54,8 @@ public:
     bool flashRunning() const { return drop_.flashing(); }
 
     // ---- New game and a saved game (main_window/new_game.cpp) ----
-    void SetNewGame();
-    void NewGame();
+    void resetForNewGame();
+    void newGame();
     // Plays on from a saved game, with three fresh chickens to come.
     void restoreSavedGame(const SavedPosition &saved);
     // Ends everything still waiting on the board in play, before a new game
@@ -101,7 +84,7 @@ public:
     void showHallOfFame();
     // Stops the walk's timer before the program ends.
     void endPlay();
-    // Cheats: each marks the game (`laze`); showCheatMark brings the mark up.
+    // Cheats: each marks the game (`cheated`); showCheatMark brings the mark up.
     void giveCheatStock(int16_t stock);
     void addDevelopmentPoints(int32_t points);
     // Empties the cells of one colour, or every cell, stones included, and
@@ -117,8 +100,8 @@ public:
     SharedHall &sharedHall() { return sharedHall_; }
 
 private:
-    // Timer1 paces the walk and the flashes of the drops (main_window/form1_wiring.cpp).
-    void Timer1_Timer();
+    // walkTimer paces the walk and the flashes of the drops (main_window/main_window_wiring.cpp).
+    void walkTick();
     void handTimers();
     void layOutControls();
     void readSettings();

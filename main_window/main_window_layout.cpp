@@ -20,60 +20,60 @@ void place(Panel &panel, int left, int top, int width, int height, bool visible 
 
 // The designed places of the controls around the board; the cells are placed
 // by the load itself.
-void Form1::layOutControls() {
-    Polje[kCarrier].geometry = QRect(0, 0, layout::kCellSize, layout::kCellSize);
-    Polje[kCarrier].visible = false;
+void MainWindowCore::layOutControls() {
+    cellPanels[kCarrier].geometry = QRect(0, 0, layout::kCellSize, layout::kCellSize);
+    cellPanels[kCarrier].visible = false;
 
     for (int i = 0; i < 9; ++i) {
         // Until the load lines them up, every panel stands at the first one's place.
-        place(picStat[i], 22, layout::kStatTop, 40, 45, false);
-        picStat[i].show(pictures::byName(QStringLiteral("picStat_%1").arg(i)));
-        place(labStat[i], 4, 0, 30, 13);
-        labStat[i].parent = &picStat[i];
-        labStat[i].caption = QStringLiteral("0");
-        labStat[i].foreColor = kInk;
+        place(statisticsPanels[i], 22, layout::kStatTop, 40, 45, false);
+        statisticsPanels[i].show(pictures::byName(QStringLiteral("picStat_%1").arg(i)));
+        place(statisticsLabels[i], 4, 0, 30, 13);
+        statisticsLabels[i].parent = &statisticsPanels[i];
+        statisticsLabels[i].caption = QStringLiteral("0");
+        statisticsLabels[i].foreColor = kInk;
     }
 
-    place(labScore, 513, 25, 60, 16);
-    labScore.align = Panel::Align::Right;
-    labScore.bold = true;
-    labScore.foreColor = kInk;
-    place(labPlus, 542, 50, 98, 27);
-    labPlus.bold = true;
-    labPlus.foreColor = kGold;
+    place(scoreLabel, 513, 25, 60, 16);
+    scoreLabel.align = Panel::Align::Right;
+    scoreLabel.bold = true;
+    scoreLabel.foreColor = kInk;
+    place(bonusLabel, 542, 50, 98, 27);
+    bonusLabel.bold = true;
+    bonusLabel.foreColor = kGold;
 
-    place(cmdRnd, 516, 86, 36, 49);
-    cmdRnd.show(pictures::cmdRndOrg());
+    place(redrawButton, 516, 86, 36, 49);
+    redrawButton.show(pictures::redrawResting());
 
     const std::array<QPoint, 3> queue{QPoint(481, 145), QPoint(521, 145), QPoint(558, 146)};
     const std::array<int, 3> stock{471, 517, 562};
     for (int i = 0; i < 3; ++i) {
-        place(NextP[i], queue[i].x(), queue[i].y(), 33, 20, false);
-        place(picTegla[i], stock[i], 225, 35, 37);
-        picTegla[i].show(pictures::picTegla(i));
-        place(Alat[i], stock[i], 262, 35, 17);
-        Alat[i].bold = true;
-        Alat[i].foreColor = kInk;
+        place(queuePanels[i], queue[i].x(), queue[i].y(), 33, 20, false);
+        place(stockPictures[i], stock[i], 225, 35, 37);
+        stockPictures[i].show(pictures::stock(i));
+        place(stockCounters[i], stock[i], 262, 35, 17);
+        stockCounters[i].bold = true;
+        stockCounters[i].foreColor = kInk;
     }
 
-    place(labCTime, 496, 214, 77, 51, false);
-    labCTime.bold = true;
-    labCTime.show(pictures::byName(QStringLiteral("labCTime")));
-    labCTime.foreColor = kGold;
-    place(lblSuper, 416, 279, 238, 82, false);
-    lblSuper.z = 1;
+    place(cleanTimeCountdown, 496, 214, 77, 51, false);
+    cleanTimeCountdown.bold = true;
+    cleanTimeCountdown.show(pictures::byName(QStringLiteral("labCTime")));
+    cleanTimeCountdown.foreColor = kGold;
+    place(cleanTimeBanner, 416, 279, 238, 82, false);
+    cleanTimeBanner.z = 1;
     // The opening's 25 frames are through by the time the banner settles (15 ticks).
-    lblSuper.frameDelay = 60;
+    cleanTimeBanner.frameDelay = 60;
 
-    place(picNaslov0, 445, 361, 183, 127);
-    picNaslov0.show(pictures::byName(QStringLiteral("picNaslov0")));
-    place(picNaslov1, 445, 361, 183, 127, false);
-    picNaslov1.show(pictures::byName(QStringLiteral("picNaslov1")));
+    place(englishTitle, 445, 361, 183, 127);
+    englishTitle.show(pictures::byName(QStringLiteral("picNaslov0")));
+    place(serbianTitle, 445, 361, 183, 127, false);
+    serbianTitle.show(pictures::byName(QStringLiteral("picNaslov1")));
 
-    place(imgLaze, 590, 22, 16, 16, false);
-    imgLaze.show(pictures::byName(QStringLiteral("imgLaze")));
+    place(cheatMark, 590, 22, 16, 16, false);
+    cheatMark.show(pictures::byName(QStringLiteral("imgLaze")));
 
-    place(cmdTmp, 78, 682, 39, 19, false);
+    place(focusHolder, 78, 682, 39, 19, false);
 
     design();
 }

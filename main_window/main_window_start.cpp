@@ -12,58 +12,58 @@
 
 // The window's commands take over once it stands: their keyword table and
 // the captions of the language come after this.
-void Form1::Form_Load() {
+void MainWindowCore::start() {
     useLanguage(lang::English);
-    services().random.Randomize();
+    services().random.reseed();
 
     blinkCell = -1;
-    labPlus.caption.clear();
-    labPlus.captionEffect = caption_effect::None;
+    bonusLabel.caption.clear();
+    bonusLabel.captionEffect = caption_effect::None;
 
     layOutControls();
-    picNaslov1.geometry.moveTo(picNaslov0.geometry.topLeft());
+    serbianTitle.geometry.moveTo(englishTitle.geometry.topLeft());
 
     // The hall of fame is read and checked before anything else.
     if (HallOfFame *hall = hallOfFame())
-        hall->LoadHall();
+        hall->loadHall();
 
-    Timer1->setInterval(game_settings::read(services().settings, game_settings::kWalkSpeed));
-    Timer2->setInterval(game_settings::read(services().settings, game_settings::kDanceTime));
+    walkTimer->setInterval(game_settings::read(services().settings, game_settings::kWalkSpeed));
+    removalTimer->setInterval(game_settings::read(services().settings, game_settings::kDanceTime));
 
     for (int cell = 0; cell < kCells; ++cell) {
-        Polje[cell] = Polje[kCarrier];
-        Polje[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
-        Polje[cell].visible = true;
+        cellPanels[cell] = cellPanels[kCarrier];
+        cellPanels[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
+        cellPanels[cell].visible = true;
         board[cell] = code::Empty;
     }
 
-    for (Panel &panel : NextP)
+    for (Panel &panel : queuePanels)
         panel.visible = true;
-    cmdTmp.z = -1;
+    focusHolder.z = -1;
 
-    std::copy(kDirectionSteps.begin(), kDirectionSteps.end(), dirStep.begin());
+    std::copy(kDirectionSteps.begin(), kDirectionSteps.end(), directionSteps.begin());
 
-    NewGame();
+    newGame();
 
     for (int i = 1; i < code::Colours; ++i) {
-        const QRect previous = picStat[i - 1].geometry;
-        picStat[i].moveTo(previous.left() + previous.width() + layout::kStatStep, previous.top());
+        const QRect previous = statisticsPanels[i - 1].geometry;
+        statisticsPanels[i].moveTo(previous.left() + previous.width() + layout::kStatStep, previous.top());
     }
 
     readSettings();
 
-    for (Panel &panel : picStat)
+    for (Panel &panel : statisticsPanels)
         panel.visible = true;
-    picStat[kFirstColours].visible = Score >= kNinthColourFrom;
+    statisticsPanels[kFirstColours].visible = score >= kNinthColourFrom;
 
     playSound(sounds::StartTune);
 }
 
-void Form1::readSettings() {
-    mnuOptions[option::Footprints].checked =
+void MainWindowCore::readSettings() {
+    optionsMenu[option::Footprints].checked =
         readBool(services().settings, game_settings::kSection, game_settings::kFootprints, true);
-    mnuOptions[option::SoundEffects].checked =
+    optionsMenu[option::SoundEffects].checked =
         readBool(services().settings, game_settings::kSection, game_settings::kSoundEffects, true);
-    soundOn = mnuOptions[option::SoundEffects].checked ? kTrue : 0;
+    soundOn = optionsMenu[option::SoundEffects].checked ? kTrue : 0;
     showTheme(game_settings::readTheme(services().settings));
 }

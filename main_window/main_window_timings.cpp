@@ -5,16 +5,16 @@
 
 #include "platform/game_settings.h"
 
-int Form1::walkSpeed() const { return Timer1->interval(); }
+int MainWindowCore::walkSpeed() const { return walkTimer->interval(); }
 
-int Form1::danceTime() const { return Timer2->interval(); }
+int MainWindowCore::danceTime() const { return removalTimer->interval(); }
 
-void Form1::setTimings(int walk, int dance) {
+void MainWindowCore::setTimings(int walk, int dance) {
     const game_settings::Timings kept = game_settings::storeTimings(services().settings, walk, dance);
-    Timer1->setInterval(kept.walk);
-    Timer2->setInterval(kept.dance);
+    walkTimer->setInterval(kept.walk);
+    removalTimer->setInterval(kept.dance);
 }
 
-void Form1::pauseIdleWatch() { TimerShow->setEnabled(false); }
+void MainWindowCore::pauseIdleWatch() { idleTimer->setEnabled(false); }
 
-void Form1::resumeIdleWatch() { TimerShow->setEnabled(true); }
+void MainWindowCore::resumeIdleWatch() { idleTimer->setEnabled(true); }

@@ -18,23 +18,24 @@
 #include <algorithm>
 #include <cmath>
 
-Form1View::Form1View(Form1 &form, Clock &clock) : form_(form), canvas_(new Form1Canvas(form, clock, this)) {
+MainWindowView::MainWindowView(MainWindowCore &form, Clock &clock)
+    : form_(form), canvas_(new MainWindowCanvas(form, clock, this)) {
     BoardAccessible::install();
     setCentralWidget(canvas_);
-    // The board holds the keyboard focus (the hidden cmdTmp of the design):
+    // The board holds the keyboard focus (the hidden focusHolder of the design):
     // the menu bar hands it back there after its keyboard navigation, rather
     // than keep it and take typed letters for its access keys.
     canvas_->setFocusPolicy(Qt::ClickFocus);
     canvas_->setFocus();
-    connect(canvas_, &Form1Canvas::cursorMoved, this,
+    connect(canvas_, &MainWindowCanvas::cursorMoved, this,
             [this](int cell) { BoardAccessible::announceCell(canvas_, cell); });
     // The Joker, in all its colours, stands for the game on the desktop.
     StripRenderer renderer;
-    setWindowIcon(QIcon(renderer.strip(pictures::OrgImage(code::Joker), 4)));
+    setWindowIcon(QIcon(renderer.strip(pictures::resting(code::Joker), 4)));
     refresh();
 }
 
-void Form1View::refresh() {
+void MainWindowView::refresh() {
     if (windowTitle() != form_.caption)
         setWindowTitle(form_.caption);
     canvas_->refresh();
@@ -42,7 +43,7 @@ void Form1View::refresh() {
 
 // Sized and centred when it first appears; later show events (a restore
 // from the taskbar, say) leave it as the player put it.
-void Form1View::showEvent(QShowEvent *event) {
+void MainWindowView::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (fittedFrame_)
         return;
@@ -53,26 +54,26 @@ void Form1View::showEvent(QShowEvent *event) {
 // the window is on the screen (by its first paint): when the frame then turns
 // out to be another than the one the window was fitted with, it is fitted
 // again, once, after the event.
-bool Form1View::event(QEvent *event) {
+bool MainWindowView::event(QEvent *event) {
     const bool handled = QMainWindow::event(event);
     if (fittedFrame_ && !frameKnown_ && windowHandle()) {
         const QMargins frame = windowHandle()->frameMargins();
         if (!frame.isNull()) {
             frameKnown_ = true;
             if (frame != *fittedFrame_)
-                QMetaObject::invokeMethod(this, &Form1View::fitToScreen, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &MainWindowView::fitToScreen, Qt::QueuedConnection);
         }
     }
     return handled;
 }
 
-void Form1View::changeEvent(QEvent *event) {
+void MainWindowView::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         refresh();
 }
 
-void Form1View::fitToScreen() {
+void MainWindowView::fitToScreen() {
     const QScreen *screen = this->screen();
     if (!screen || !windowHandle())
         return;
@@ -97,13 +98,13 @@ void Form1View::fitToScreen() {
     setGeometry(QRect(client, inside));
 }
 
-QSize Form1View::openingSize(QSize room) const {
+QSize MainWindowView::openingSize(QSize room) const {
     const QSize chrome = size() - canvas_->size();
     const QSize board = layout::kClientArea.scaled(room - chrome, Qt::KeepAspectRatio).boundedTo(layout::kClientArea);
     return board + chrome;
 }
 
-void Form1View::closeEvent(QCloseEvent *event) {
+void MainWindowView::closeEvent(QCloseEvent *event) {
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
 }

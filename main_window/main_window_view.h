@@ -8,18 +8,18 @@
 
 #include <optional>
 
-class Form1;
-class Form1Canvas;
+class MainWindowCore;
+class MainWindowCanvas;
 class Clock;
 
 // The main window, centred, its client area the board's 640 x 500 pixels when
 // it opens; the player may resize or maximise it, and the board scales.
-class Form1View : public QMainWindow {
+class MainWindowView : public QMainWindow {
     Q_OBJECT
 public:
-    Form1View(Form1 &form, Clock &clock);
+    MainWindowView(MainWindowCore &form, Clock &clock);
 
-    Form1Canvas *canvas() const { return canvas_; }
+    MainWindowCanvas *canvas() const { return canvas_; }
     // Brings the window in line with the core after the core changed it.
     void refresh();
     // The window's size, without the window manager's frame, when it opens
@@ -39,10 +39,10 @@ private:
     // Sizes and centres the window on its screen, its frame included.
     void fitToScreen();
 
-    Form1 &form_;
+    MainWindowCore &form_;
     // Set before the canvas, whose creation already sends the window events.
     // The frame the window was last fitted with; none before it first showed.
     std::optional<QMargins> fittedFrame_;
     bool frameKnown_ = false;
-    Form1Canvas *canvas_;
+    MainWindowCanvas *canvas_;
 };

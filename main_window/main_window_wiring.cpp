@@ -13,34 +13,34 @@ constexpr int16_t kTickWrapsTo = 10;
 // The parts of play hear of what happens above them through these hooks: a
 // walk that lands, a clean time that is up, a game that ends or that
 // automatic play abandons, a move that is done.
-Form1::Form1(const Services &services)
+MainWindowCore::MainWindowCore(const Services &services)
     : Playfield(services), walk_(*this, [this](uint32_t move) { landing_.land(move); }),
-      cleanTime_(*this, [this] { drop_.Prebaci3(); }), drop_(*this, cleanTime_, walk_, [this] { NewGame(); }),
+      cleanTime_(*this, [this] { drop_.dropNextThree(); }), drop_(*this, cleanTime_, walk_, [this] { newGame(); }),
       landing_(*this, drop_, walk_, [this](uint32_t move) { autoPlay_.moveEnded(move); }), demonstration_(*this),
-      presses_(*this, demonstration_, walk_), autoPlay_(*this, presses_, walk_, [this] { NewGame(); }), hover_(*this) {
+      presses_(*this, demonstration_, walk_), autoPlay_(*this, presses_, walk_, [this] { newGame(); }), hover_(*this) {
     caption = QStringLiteral("Zandrel Redid");
     handTimers();
     // The idle watch runs from the start.
-    TimerShow->setEnabled(true);
+    idleTimer->setEnabled(true);
 }
 
-Form1::~Form1() = default;
+MainWindowCore::~MainWindowCore() = default;
 
-void Form1::handTimers() {
-    Timer1->setHandler([this] { Timer1_Timer(); });
-    Timer2->setHandler([this] { landing_.Timer2_Timer(); });
-    TimerBoja->setHandler([this] { TimerBoja_Timer(); });
-    TimerBlink->setHandler([this] { hover_.TimerBlink_Timer(); });
-    SuperTimer->setHandler([this] { cleanTime_.SuperTimer_Timer(); });
-    TimerShow->setHandler([this] { demonstration_.TimerShow_Timer(); });
-    Timer4->setHandler([this] { demonstration_.Timer4_Timer(); });
-    Timer3->setHandler([this] { autoPlay_.Timer3_Timer(); });
-    labPlusEffect->setHandler([this] { labPlus_EffectEnd(); });
+void MainWindowCore::handTimers() {
+    walkTimer->setHandler([this] { walkTick(); });
+    removalTimer->setHandler([this] { landing_.removalTick(); });
+    revealTimer->setHandler([this] { revealTick(); });
+    hoverTimer->setHandler([this] { hover_.hoverTick(); });
+    cleanTimeTimer->setHandler([this] { cleanTime_.cleanTimeTick(); });
+    idleTimer->setHandler([this] { demonstration_.idleTick(); });
+    demonstrationTimer->setHandler([this] { demonstration_.demonstrationTick(); });
+    autoPlayTimer->setHandler([this] { autoPlay_.autoPlayTick(); });
+    bonusEffectTimer->setHandler([this] { endBonusEffect(); });
 }
 
-void Form1::setHallOfFame(HallOfFame *hall) { drop_.offerResultsTo(hall); }
+void MainWindowCore::setHallOfFame(HallOfFame *hall) { drop_.offerResultsTo(hall); }
 
-void Form1::Timer1_Timer() {
+void MainWindowCore::walkTick() {
     tick = static_cast<int16_t>(tick + 1);
     // The count only tells one tick from the next; it wraps long before 16 bits would.
     if (tick > kTickWrapsAbove)
@@ -51,5 +51,5 @@ void Form1::Timer1_Timer() {
     walk_.advanceWalk();
     // Nothing left to pace: let the clock rest rather than tick for nothing.
     if (!walk_.walking() && !drop_.flashing())
-        Timer1->setEnabled(false);
+        walkTimer->setEnabled(false);
 }

@@ -15,7 +15,7 @@ namespace {
 // stretch of each edge.
 int16_t drawCentreStone(RandomSource &random) {
     for (;;) {
-        const int c = Fix(random.Rnd() * 99);
+        const int c = truncated(random.uniform() * 99);
         if (c >= 30 && c <= 69 && c % kColumns >= 3 && c % kColumns <= 6)
             return static_cast<int16_t>(c);
     }
@@ -35,55 +35,55 @@ constexpr double kGameIdSpread = 23987647;
 
 } // namespace
 
-void Form1::SetNewGame() {
+void MainWindowCore::resetForNewGame() {
     lastNext = 2;
     idleTicks = 0;
-    Timer4->setEnabled(false);
+    demonstrationTimer->setEnabled(false);
     showMode = 0;
-    mnuOptions[option::Show].checked = false;
+    optionsMenu[option::Show].checked = false;
     cleanLevel = 0;
     cleanTime = 0;
-    labPlus.caption.clear();
-    labPlus.captionEffect = caption_effect::None;
-    labPlusEffect->setEnabled(false);
+    bonusLabel.caption.clear();
+    bonusLabel.captionEffect = caption_effect::None;
+    bonusEffectTimer->setEnabled(false);
     pendingPoints = 0;
     streak = 0;
-    laze = 0;
-    imgLaze.visible = false;
+    cheated = 0;
+    cheatMark.visible = false;
     gameOver = 0;
-    services().random.Randomize();
-    cmdTmp.z = -1;
+    services().random.reseed();
+    focusHolder.z = -1;
     moveState = move_state::Resting;
 }
 
-void Form1::NewGame() {
+void MainWindowCore::newGame() {
     std::array<int16_t, kCells> empty;
     empty.fill(code::Empty);
     replaceBoard(empty);
 
     RandomSource &random = services().random;
-    random.Randomize();
-    const double t = services().clock.timeOfDay();
-    const double r = Fix(random.Rnd() * kGameIdSpread);
-    const double t2 = services().clock.timeOfDay();
-    gameId = std::trunc(t2 + t * 1000 + r);
+    random.reseed();
+    const double before = services().clock.timeOfDay();
+    const double r = truncated(random.uniform() * kGameIdSpread);
+    const double after = services().clock.timeOfDay();
+    gameId = std::trunc(after + before * 1000 + r);
 
     for (int cell = 0; cell < kCells; ++cell) {
-        Polje[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
-        Polje[cell].visible = true;
+        cellPanels[cell].geometry = QRect(layout::cellOrigin(cell), QSize(layout::kCellSize, layout::kCellSize));
+        cellPanels[cell].visible = true;
     }
 
-    random.Randomize();
+    random.reseed();
     stones[0] = drawCentreStone(random);
     for (int i = 0; i < static_cast<int>(kEdgeStretches.size()); ++i) {
         const EdgeStretch &stretch = kEdgeStretches[i];
-        stones[i + 1] = static_cast<int16_t>(stretch.first + stretch.step * Fix(random.Rnd() * kEdgeStretch));
+        stones[i + 1] = static_cast<int16_t>(stretch.first + stretch.step * truncated(random.uniform() * kEdgeStretch));
     }
-    CrtajKamenje();
-    cmdTmp.z = -1;
+    drawStones();
+    focusHolder.z = -1;
 
     moveState = move_state::Resting;
-    Score = 0;
+    score = 0;
     std::fill_n(placedCount.begin(), code::Colours, 0);
     std::fill_n(boardCount.begin(), code::Colours, 0);
     placedTotal = 0;
@@ -97,30 +97,30 @@ void Form1::NewGame() {
     // what they showed until the second queue, the player's first, is revealed.
     stopReveal();
     drawQueue();
-    drop_.Prebaci3([this] { Napuni3(); });
+    drop_.dropNextThree([this] { drawNextThree(); });
 }
 
-void Form1::restoreSavedGame(const SavedPosition &saved) {
+void MainWindowCore::restoreSavedGame(const SavedPosition &saved) {
     replaceBoard(saved.cells);
     gameId = saved.gameId;
-    laze = saved.laze;
-    imgLaze.visible = laze > 0;
+    cheated = saved.cheated;
+    cheatMark.visible = cheated > 0;
     gameOver = 0;
     std::copy(saved.stones.begin(), saved.stones.end(), stones.begin());
-    CrtajKamenje();
+    drawStones();
 
-    services().random.Randomize();
+    services().random.reseed();
     moveState = move_state::Resting;
 
-    Score = saved.score;
+    score = saved.score;
     std::copy(saved.placedCount.begin(), saved.placedCount.end(), placedCount.begin());
     placedTotal = saved.placedTotal;
-    CalcOnBoard();
+    countOnBoard();
     std::copy(saved.superStock.begin(), saved.superStock.end(), superStock.begin());
     cleanLevel = saved.cleanLevel;
     showScore();
     showStock();
 
-    Napuni3();
-    drop_.Prebaci3([this] { Napuni3(); });
+    drawNextThree();
+    drop_.dropNextThree([this] { drawNextThree(); });
 }

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-SelectionMark::SelectionMark(const Form1 &form, std::function<void(QRect)> changed)
+SelectionMark::SelectionMark(const MainWindowCore &form, std::function<void(QRect)> changed)
     : form_(form), changed_(std::move(changed)) {}
 
 QRect SelectionMark::area() const {

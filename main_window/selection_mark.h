@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class Form1;
+class MainWindowCore;
 class QPainter;
 
 // The mark the selected chicken stands on: a glow and a ring at its feet,
@@ -16,7 +16,7 @@ class QPainter;
 class SelectionMark {
 public:
     // `changed` is told the board area to repaint when the mark comes, goes or moves.
-    SelectionMark(const Form1 &form, std::function<void(QRect)> changed);
+    SelectionMark(const MainWindowCore &form, std::function<void(QRect)> changed);
 
     // The cell the mark stands in; -1 for none.
     int cell() const { return cell_; }
@@ -30,7 +30,7 @@ public:
 private:
     QRect repaintArea() const;
 
-    const Form1 &form_;
+    const MainWindowCore &form_;
     std::function<void(QRect)> changed_;
     int cell_ = -1;
 };

@@ -11,7 +11,7 @@ public:
     enum class Buttons { Ok, YesNo };
     enum class Icon { None, Warning };
     enum class Answer { Ok, Yes, No };
-    enum class Window { HighScore, Invaders, Speed, Help, About, Greeting, Info, ScoreListAddress };
+    enum class Window { HighScore, Invaders, Speed, Help, About, Greeting, Result, ScoreListAddress };
 
     virtual ~Host() = default;
     // Shows a message box titled with the main window's caption and waits for it.

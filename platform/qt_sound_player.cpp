@@ -9,7 +9,7 @@
 QtSoundPlayer::QtSoundPlayer() = default;
 QtSoundPlayer::~QtSoundPlayer() = default;
 
-void QtSoundPlayer::PlayResSound(int16_t number, int /*flags: every sound plays asynchronously from memory*/) {
+void QtSoundPlayer::play(int16_t number, int /*flags: every sound plays asynchronously from memory*/) {
     // The previous sound is stopped first rather than relying on isPlaying(),
     // which stays true forever on a machine without an audio device.
     if (playing_)

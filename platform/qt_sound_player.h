@@ -19,7 +19,7 @@ public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
 
-    void PlayResSound(int16_t number, int flags) override;
+    void play(int16_t number, int flags) override;
     // The effect of a sound once it has been asked for, else null.
     const QSoundEffect *effect(int16_t number) const;
 

@@ -13,12 +13,12 @@ uint64_t systemNanoseconds() {
 
 StdRandom StdRandom::fromTime() { return StdRandom(systemNanoseconds(), &systemNanoseconds); }
 
-double StdRandom::Rnd() {
+double StdRandom::uniform() {
     // 53 random bits: uniform on [0, 1) and never 1.
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
-void StdRandom::Randomize() {
+void StdRandom::reseed() {
     const uint64_t mixed = engine_() ^ (time_ ? time_() : 0);
     engine_.seed(mixed);
 }

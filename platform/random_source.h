@@ -10,13 +10,13 @@
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual double Rnd() = 0;
+    virtual double uniform() = 0;
     // Reseeds from the time of day.
-    virtual void Randomize() = 0;
+    virtual void reseed() = 0;
 };
 
-// Fix and Int of the game's arithmetic on non-negative values.
-inline int32_t Fix(double value) { return static_cast<int32_t>(value); }
+// Drops the fraction, as the game's arithmetic does with non-negative values.
+inline int32_t truncated(double value) { return static_cast<int32_t>(value); }
 
 // A Mersenne Twister. Reseeding mixes the time into the present state, so two
 // reseeds within the same instant still give fresh sequences. A generator
@@ -29,8 +29,8 @@ public:
     // A generator seeded from the system's clock.
     static StdRandom fromTime();
 
-    double Rnd() override;
-    void Randomize() override;
+    double uniform() override;
+    void reseed() override;
 
 private:
     std::mt19937_64 engine_;

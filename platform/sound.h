@@ -10,8 +10,8 @@
 class SoundPlayer {
 public:
     // Every sound is embedded, so playing from memory goes without saying.
-    static constexpr int SND_ASYNC = 1;
+    static constexpr int kAsync = 1;
 
     virtual ~SoundPlayer() = default;
-    virtual void PlayResSound(int16_t number, int flags) = 0;
+    virtual void play(int16_t number, int flags) = 0;
 };

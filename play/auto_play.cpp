@@ -10,7 +10,7 @@
 
 namespace {
 
-// A press draws its cell as Fix(Rnd * 99): the last cell is never pressed.
+// A press draws its cell as truncated(uniform() * 99): the last cell is never pressed.
 constexpr int kDrawnCells = 99;
 // After each turn, one chance in 50 of starting a new game.
 constexpr int kNewGameOdds = 50;
@@ -21,13 +21,13 @@ constexpr int kNewGameDraw = 11;
 AutoPlay::AutoPlay(Playfield &field, Presses &presses, const Walk &walk, std::function<void()> startNewGame)
     : field_(field), presses_(presses), walk_(walk), startNewGame_(std::move(startNewGame)) {}
 
-void AutoPlay::toggleAutoPlay() { field_.Timer3->setEnabled(!field_.Timer3->enabled()); }
+void AutoPlay::toggleAutoPlay() { field_.autoPlayTimer->setEnabled(!field_.autoPlayTimer->enabled()); }
 
-void AutoPlay::Timer3_Timer() {
+void AutoPlay::autoPlayTick() {
     Playfield &f = field_;
-    if (f.busyTimer3)
+    if (f.autoPlayBusy)
         return;
-    f.busyTimer3 = kTrue;
+    f.autoPlayBusy = kTrue;
 
     // With a chicken selected it looks for an empty target, otherwise for
     // anything to press: a chicken, a stone or a footprint.
@@ -41,10 +41,10 @@ void AutoPlay::Timer3_Timer() {
         RandomSource &random = f.services().random;
         int cell = 0;
         do {
-            cell = Fix(random.Rnd() * kDrawnCells);
+            cell = truncated(random.uniform() * kDrawnCells);
         } while (!qualifies(cell));
         const uint32_t movesBefore = walk_.movesStarted();
-        presses_.Press(cell, Playfield::kLeftButton);
+        presses_.press(cell, Playfield::kLeftButton);
         if (walk_.movesStarted() != movesBefore) {
             autoPlayMove_ = walk_.movesStarted();
             return;
@@ -55,9 +55,9 @@ void AutoPlay::Timer3_Timer() {
 
 void AutoPlay::finishAutoPlayTick() {
     Playfield &f = field_;
-    if (Fix(f.services().random.Rnd() * kNewGameOdds) == kNewGameDraw)
+    if (truncated(f.services().random.uniform() * kNewGameOdds) == kNewGameDraw)
         startNewGame_();
-    f.busyTimer3 = 0;
+    f.autoPlayBusy = 0;
 }
 
 void AutoPlay::moveEnded(uint32_t move) {
@@ -70,6 +70,6 @@ void AutoPlay::moveEnded(uint32_t move) {
 void AutoPlay::forgetMove() {
     if (autoPlayMove_ != 0) {
         autoPlayMove_ = 0;
-        field_.busyTimer3 = 0;
+        field_.autoPlayBusy = 0;
     }
 }

@@ -11,7 +11,7 @@
 class Presses;
 class Walk;
 
-// Automatic play: presses random cells as a player would, on Timer3's ticks,
+// Automatic play: presses random cells as a player would, on autoPlayTimer's ticks,
 // and now and then begins a new game through `startNewGame`. A move it
 // starts, walk and drop included, belongs to its tick; the ticks that come
 // meanwhile return at once.
@@ -20,7 +20,7 @@ public:
     AutoPlay(Playfield &field, Presses &presses, const Walk &walk, std::function<void()> startNewGame);
 
     void toggleAutoPlay();
-    void Timer3_Timer();
+    void autoPlayTick();
     // Automatic play waits for the whole of its move, drop included, before
     // it takes its next turn.
     void moveEnded(uint32_t move);

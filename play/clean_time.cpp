@@ -8,7 +8,7 @@
 
 namespace {
 
-// Ten seconds of SuperTimer's ticks. The banner opens for the first 15 ticks,
+// Ten seconds of cleanTimeTimer's ticks. The banner opens for the first 15 ticks,
 // swings from the 17th, and closes from the 87th, holding still in between.
 constexpr int16_t kCleanTicks = 100;
 constexpr int16_t kTicksPerSecond = 10;
@@ -27,15 +27,15 @@ CleanTime::CleanTime(Playfield &field, std::function<void()> ended) : field_(fie
 
 // Every new level of 500 banked points earns a clean time below 2700
 // points; from there on only the levels of 1000 do. A level passed without one is not made up later.
-bool CleanTime::StartCleanTime() {
+bool CleanTime::startCleanTime() {
     Playfield &f = field_;
     // The level is a 16-bit count; a score beyond its last level stays on it.
     const auto level =
-        static_cast<int16_t>(std::min<int32_t>(f.Score / kLevelPoints, std::numeric_limits<int16_t>::max()));
+        static_cast<int16_t>(std::min<int32_t>(f.score / kLevelPoints, std::numeric_limits<int16_t>::max()));
     if (level <= f.cleanLevel)
         return false;
     f.cleanLevel = level;
-    if (level % 2 != 0 && f.Score >= kEvenLevelsFrom)
+    if (level % 2 != 0 && f.score >= kEvenLevelsFrom)
         return false;
 
     f.cleanTime = kTrue;
@@ -47,13 +47,13 @@ bool CleanTime::StartCleanTime() {
 void CleanTime::showCleanTimeBanner() {
     Playfield &f = field_;
     f.cleanTicks = 0;
-    f.SuperTimer->setEnabled(true);
-    f.lblSuper.show(pictures::lblSuperIn());
-    f.lblSuper.visible = true;
-    f.lblSuper.animated = true;
+    f.cleanTimeTimer->setEnabled(true);
+    f.cleanTimeBanner.show(pictures::bannerOpening());
+    f.cleanTimeBanner.visible = true;
+    f.cleanTimeBanner.animated = true;
 }
 
-void CleanTime::SuperTimer_Timer() {
+void CleanTime::cleanTimeTick() {
     Playfield &f = field_;
     // The end drops, and a drop may end the game and ask; a tick arriving
     // meanwhile must not count again or end the clean time twice.
@@ -62,26 +62,26 @@ void CleanTime::SuperTimer_Timer() {
     superTickRunning_ = true;
 
     for (int i = 0; i < power::Kinds; ++i) {
-        f.picTegla[i].visible = false;
-        f.Alat[i].visible = false;
+        f.stockPictures[i].visible = false;
+        f.stockCounters[i].visible = false;
     }
-    f.labCTime.visible = true;
+    f.cleanTimeCountdown.visible = true;
     ++f.cleanTicks;
     const int secondsLeft = kCleanTicks / kTicksPerSecond - f.cleanTicks / kTicksPerSecond;
-    f.labCTime.caption = QStringLiteral("%1").arg(secondsLeft, 2, 10, QLatin1Char('0'));
+    f.cleanTimeCountdown.caption = QStringLiteral("%1").arg(secondsLeft, 2, 10, QLatin1Char('0'));
 
     switch (f.cleanTicks) {
     case kBannerOpened:
     case kBannerStops:
-        f.lblSuper.animated = false;
+        f.cleanTimeBanner.animated = false;
         break;
     case kBannerSwings:
-        f.lblSuper.show(pictures::lblSuperMove());
-        f.lblSuper.animated = true;
+        f.cleanTimeBanner.show(pictures::bannerSwinging());
+        f.cleanTimeBanner.animated = true;
         break;
     case kBannerCloses:
-        f.lblSuper.show(pictures::lblSuperOut());
-        f.lblSuper.animated = true;
+        f.cleanTimeBanner.show(pictures::bannerClosing());
+        f.cleanTimeBanner.animated = true;
         break;
     default:
         break;
@@ -104,13 +104,13 @@ void CleanTime::endCleanTime() {
 // The countdown and the banner go, the stock comes back.
 void CleanTime::closeCleanTime() {
     Playfield &f = field_;
-    f.labCTime.visible = false;
+    f.cleanTimeCountdown.visible = false;
     for (int i = 0; i < power::Kinds; ++i) {
-        f.picTegla[i].visible = true;
-        f.Alat[i].visible = true;
+        f.stockPictures[i].visible = true;
+        f.stockCounters[i].visible = true;
     }
-    f.SuperTimer->setEnabled(false);
+    f.cleanTimeTimer->setEnabled(false);
     f.cleanTime = 0;
-    f.lblSuper.visible = false;
-    f.lblSuper.animated = false;
+    f.cleanTimeBanner.visible = false;
+    f.cleanTimeBanner.animated = false;
 }

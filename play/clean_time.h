@@ -8,7 +8,7 @@
 #include <functional>
 
 // Clean time: ten seconds in which every press takes away what stands in its
-// cell, counted down on SuperTimer under the "SUPER!" banner. It holds back
+// cell, counted down on cleanTimeTimer under the "SUPER!" banner. It holds back
 // the drop that called it; `ended` drops it once the time is up.
 class CleanTime {
 public:
@@ -16,10 +16,10 @@ public:
 
     // Run by the drop before it drops anything; true when a clean time starts
     // and the drop waits for it.
-    bool StartCleanTime();
+    bool startCleanTime();
     // The countdown and its banner, starting from the top.
     void showCleanTimeBanner();
-    void SuperTimer_Timer();
+    void cleanTimeTick();
     // The countdown and the banner go, the stock comes back; nothing drops.
     void closeCleanTime();
 
@@ -28,5 +28,5 @@ private:
 
     Playfield &field_;
     std::function<void()> ended_;
-    bool superTickRunning_ = false; // held by a SuperTimer tick while it runs
+    bool superTickRunning_ = false; // held by a cleanTimeTimer tick while it runs
 };

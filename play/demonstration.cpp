@@ -14,16 +14,16 @@ constexpr int16_t kIdleTicksToShow = 30; // five minutes of the ten-second idle 
 constexpr int16_t kIdleWrapsAbove = 1000;
 constexpr int16_t kIdleWrapsTo = 500;
 
-// The demonstration's draws: cells by Fix or rounding of Rnd * 99, looks by rounding of Rnd * 9.
+// The demonstration's draws: cells by truncating or rounding uniform() * 99, looks by rounding uniform() * 9.
 constexpr double kCellDraw = 99;
 constexpr double kLookDraw = 9;
 
-int roundedCell(RandomSource &random) { return static_cast<int>(std::lround(random.Rnd() * kCellDraw)); }
+int roundedCell(RandomSource &random) { return static_cast<int>(std::lround(random.uniform() * kCellDraw)); }
 
 } // namespace
 
 // The idle watch: five minutes without a press on a cell start the demonstration.
-void Demonstration::TimerShow_Timer() {
+void Demonstration::idleTick() {
     Playfield &f = field_;
     ++f.idleTicks;
     if (f.idleTicks > kIdleWrapsAbove)
@@ -34,66 +34,66 @@ void Demonstration::TimerShow_Timer() {
 
 void Demonstration::startDemonstration() {
     Playfield &f = field_;
-    f.Timer4->setEnabled(true);
+    f.demonstrationTimer->setEnabled(true);
     f.showMode = kTrue;
-    f.mnuOptions[option::Show].checked = true;
+    f.optionsMenu[option::Show].checked = true;
 }
 
 void Demonstration::toggleDemonstration() {
     Playfield &f = field_;
-    f.Timer4->setEnabled(!f.Timer4->enabled());
+    f.demonstrationTimer->setEnabled(!f.demonstrationTimer->enabled());
     f.showMode = kTrue;
 }
 
-void Demonstration::Timer4_Timer() {
+void Demonstration::demonstrationTick() {
     Playfield &f = field_;
-    if (f.busyTimer4)
+    if (f.demonstrationBusy)
         return;
-    f.busyTimer4 = kTrue;
+    f.demonstrationBusy = kTrue;
 
     RandomSource &random = f.services().random;
-    const int shown = Fix(random.Rnd() * kCellDraw);
-    const int look = static_cast<int>(std::lround(random.Rnd() * kLookDraw));
+    const int shown = truncated(random.uniform() * kCellDraw);
+    const int look = static_cast<int>(std::lround(random.uniform() * kLookDraw));
     [&] {
         if (f.board[shown] == code::Stone)
             return;
-        f.Polje[shown].show(pictures::MoveImage(look));
+        f.cellPanels[shown].show(pictures::walking(look));
         const int cleared = roundedCell(random);
         if (f.board[cleared] == code::Stone)
             return;
-        f.Polje[cleared].clear();
+        f.cellPanels[cleared].clear();
         const int started = roundedCell(random);
         if (f.board[started] == code::Stone)
             return;
-        f.Polje[started].animated = true;
+        f.cellPanels[started].animated = true;
         const int stopped = roundedCell(random);
         if (f.board[stopped] != code::Stone)
-            f.Polje[stopped].animated = false;
+            f.cellPanels[stopped].animated = false;
     }();
 
-    f.busyTimer4 = 0;
+    f.demonstrationBusy = 0;
 }
 
 // Redraws every cell from the board, dropping whatever marks were left, and
 // ends the demonstration.
-void Demonstration::RestoreGame() {
+void Demonstration::endDemonstration() {
     Playfield &f = field_;
     for (int cell = 0; cell < kCells; ++cell) {
         const int16_t c = f.board[cell];
         if (c == code::Stone)
             continue;
-        Panel &panel = f.Polje[cell];
+        Panel &panel = f.cellPanels[cell];
         if (holdsNoChicken(c)) {
             f.board[cell] = code::Empty;
             panel.animated = false;
             panel.clear();
             continue;
         }
-        panel.show(pictures::OrgImage(f.superKind[cell] != power::None ? f.superKind[cell] : c));
+        panel.show(pictures::resting(f.superKind[cell] != power::None ? f.superKind[cell] : c));
         panel.animated = f.moveState == move_state::Selected && cell == f.selected;
     }
-    f.Timer4->setEnabled(false);
+    f.demonstrationTimer->setEnabled(false);
     f.showMode = 0;
-    f.mnuOptions[option::Show].checked = false;
+    f.optionsMenu[option::Show].checked = false;
     f.idleTicks = 0;
 }

@@ -37,10 +37,10 @@ constexpr int16_t kCrowdedForOne = 86;
 Drop::Drop(Playfield &field, CleanTime &cleanTime, const Walk &walk, std::function<void()> startNewGame)
     : field_(field), cleanTime_(cleanTime), walk_(walk), startNewGame_(std::move(startNewGame)) {}
 
-void Drop::Prebaci3(std::function<void()> then) {
+void Drop::dropNextThree(std::function<void()> then) {
     Playfield &f = field_;
     // A new 500-point level may call a clean time first; the drop follows it.
-    if (cleanTime_.StartCleanTime()) {
+    if (cleanTime_.startCleanTime()) {
         if (then)
             then();
         return;
@@ -64,17 +64,17 @@ void Drop::Prebaci3(std::function<void()> then) {
         }
         if (count == 0)
             break;
-        const int16_t cell = freeCells[Fix(random.Rnd() * count)];
+        const int16_t cell = freeCells[truncated(random.uniform() * count)];
         const int16_t colour = f.nextColours[k];
-        f.Polje[cell].show(pictures::FlashImage(colour));
-        f.Polje[cell].animated = true;
+        f.cellPanels[cell].show(pictures::flashing(colour));
+        f.cellPanels[cell].animated = true;
         f.board[cell] = colour;
         f.target = cell;
         flash.cells[flash.dropped++] = cell;
 
         f.placedCount[colour] = saturatingAdd(f.placedCount[colour], 1);
         f.placedTotal = saturatingAdd(f.placedTotal, 1);
-        const int32_t rarer = kAwardRarerBy * Fix(f.Score / kAwardRarerPer);
+        const int32_t rarer = kAwardRarerBy * truncated(f.score / kAwardRarerPer);
         for (int kind = 0; kind < power::Kinds; ++kind) {
             if (f.placedTotal % (rarer + kAwardEvery[kind]) == 0) {
                 f.superStock[kind] = saturatingAdd(f.superStock[kind], 1);
@@ -82,21 +82,21 @@ void Drop::Prebaci3(std::function<void()> then) {
             }
         }
         f.movingKind = power::None;
-        f.Proveri(walk_.walking());
+        f.checkLines(walk_.walking());
     }
     f.blastDone = blastPending;
 
-    f.CalcOnBoard();
+    f.countOnBoard();
     f.lastNext = kQueue - 1;
-    f.NextP[1].visible = true;
-    f.NextP[2].visible = true;
+    f.queuePanels[1].visible = true;
+    f.queuePanels[2].visible = true;
     if (f.onBoard > kCrowdedForTwo) {
         f.lastNext = 1;
-        f.NextP[2].visible = false;
+        f.queuePanels[2].visible = false;
     }
     if (f.onBoard > kCrowdedForOne) {
         f.lastNext = 0;
-        f.NextP[1].visible = false;
+        f.queuePanels[1].visible = false;
     }
 
     // Powers given but not used are withdrawn with every drop.
@@ -108,20 +108,20 @@ void Drop::Prebaci3(std::function<void()> then) {
 
     f.tick = 0;
     flashes_.push_back(std::move(flash));
-    f.Timer1->setEnabled(true);
+    f.walkTimer->setEnabled(true);
 }
 
 // Marks left by a search, a walk or a found line do not hold a cell; a stone
 // always does, even under a Boxer's search mark; and the cells a walking
 // chicken still has to pass are kept for it.
 bool Drop::freeForDrop(int cell) const {
-    return holdsNoChicken(field_.board[cell]) && !field_.IsKamen(cell) && !walk_.heldByWalk(cell);
+    return holdsNoChicken(field_.board[cell]) && !field_.isStone(cell) && !walk_.heldByWalk(cell);
 }
 
 void Drop::advanceFlashes() {
     for (Flash &flash : flashes_)
         ++flash.ticks;
-    // A flash finishing may wait on a modal window while Timer1 goes on
+    // A flash finishing may wait on a modal window while walkTimer goes on
     // ticking; the others keep counting but finish after it.
     if (finishingFlash_)
         return;
@@ -145,8 +145,8 @@ void Drop::finishFlash(Flash &flash) {
     for (int i = 0; i < flash.dropped; ++i) {
         const int16_t cell = flash.cells[i];
         if (isChicken(f.board[cell])) {
-            f.Polje[cell].animated = false;
-            f.Polje[cell].show(pictures::OrgImage(f.board[cell]));
+            f.cellPanels[cell].animated = false;
+            f.cellPanels[cell].show(pictures::resting(f.board[cell]));
         }
     }
     endGameIfFull();
@@ -164,31 +164,31 @@ void Drop::endGameIfFull() {
         if (freeForDrop(cell))
             return;
     }
-    f.cmdRnd.visible = false;
+    f.redrawButton.visible = false;
     f.gameOver = kTrue;
-    OfferHall();
+    offerResult();
     const QString question = drop_texts::newGame();
     if (f.services().host.messageBox(f.caption, question, Host::Buttons::YesNo, Host::Icon::None) == Host::Answer::Yes)
         startNewGame_();
 }
 
-void Drop::OfferHall() {
+void Drop::offerResult() {
     Playfield &f = field_;
-    if (!hallOfFame_ || f.laze >= 1 || f.Score <= f.hofScore[kHallRanks - 1])
+    if (!hallOfFame_ || f.cheated >= 1 || f.score <= f.hallScores[kHallRanks - 1])
         return;
     const double game = std::trunc(f.gameId);
-    if (std::find(f.hofGame.begin(), f.hofGame.end(), game) != f.hofGame.end()) {
+    if (std::find(f.hallGames.begin(), f.hallGames.end(), game) != f.hallGames.end()) {
         const QString text = drop_texts::alreadyInHall();
         f.services().host.messageBox(f.caption, text, Host::Buttons::Ok, Host::Icon::Warning);
         return;
     }
-    f.Timer1->setEnabled(false);
-    f.Timer2->setEnabled(false);
-    f.hofEntryMode = 1;
-    hallOfFame_->EnterResult();
+    f.walkTimer->setEnabled(false);
+    f.removalTimer->setEnabled(false);
+    f.hallEntryMode = 1;
+    hallOfFame_->enterResult();
     // Flashes of other drops still settling need their clock back.
     if (flashing() || walk_.walking())
-        f.Timer1->setEnabled(true);
+        f.walkTimer->setEnabled(true);
 }
 
 void Drop::cancelDrops() {

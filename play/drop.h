@@ -21,11 +21,11 @@ class Drop {
 public:
     Drop(Playfield &field, CleanTime &cleanTime, const Walk &walk, std::function<void()> startNewGame);
 
-    // Drops the queue. The flash that follows runs on Timer1's ticks; `then`
+    // Drops the queue. The flash that follows runs on walkTimer's ticks; `then`
     // runs once the drop has settled (and, at the end of a game, after the
     // question), which is where callers draw the next queue. Once the board
     // is replaced, `then` never runs.
-    void Prebaci3(std::function<void()> then = {});
+    void dropNextThree(std::function<void()> then = {});
     bool flashing() const { return !flashes_.empty(); }
     void advanceFlashes();
     // Drops still flashing settle no more, and what was to follow them is void,
@@ -33,13 +33,13 @@ public:
     void cancelDrops();
     // Offers the result of a finished game to the hall of fame: decides whether
     // it may enter and, if so, has the hall of fame take it.
-    void OfferHall();
+    void offerResult();
     // The hall of fame that takes results; none means finished games are not offered.
     void offerResultsTo(HallOfFame *hall) { hallOfFame_ = hall; }
     HallOfFame *resultsGoTo() const { return hallOfFame_; }
 
 private:
-    // A drop's chickens flash for kFlashTicks ticks of Timer1 before they settle.
+    // A drop's chickens flash for kFlashTicks ticks of walkTimer before they settle.
     static constexpr int16_t kFlashTicks = 7;
     struct Flash {
         std::array<int16_t, kQueue> cells{}; // the cells this drop filled

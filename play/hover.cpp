@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kRedrawHoverDelay = 150; // milliseconds per frame of the re-draw button under the pointer
-// A hover blinks when Fix(Rnd * 99) comes out above 50, and rolls the eyes otherwise.
+// A hover blinks when truncated(uniform() * 99) comes out above 50, and rolls the eyes otherwise.
 constexpr double kHoverDraw = 99;
 constexpr int kBlinksAbove = 50;
 
@@ -17,39 +17,39 @@ constexpr int kBlinksAbove = 50;
 // A resting chicken under the pointer blinks or rolls its eyes for a moment.
 // Only single-frame pictures take part: a selected or walking chicken is
 // already animated and is left alone.
-void Hover::Polje_MouseEnter(int cell) {
+void Hover::cellEntered(int cell) {
     Playfield &f = field_;
     const int16_t c = f.board[cell];
-    if (!isChicken(c) || f.Polje[cell].frames() > 1)
+    if (!isChicken(c) || f.cellPanels[cell].frames() > 1)
         return;
-    Panel &panel = f.Polje[cell];
-    if (Fix(f.services().random.Rnd() * kHoverDraw) > kBlinksAbove)
-        panel.show(pictures::BlinkImage(c));
+    Panel &panel = f.cellPanels[cell];
+    if (truncated(f.services().random.uniform() * kHoverDraw) > kBlinksAbove)
+        panel.show(pictures::blinking(c));
     else
-        panel.show(pictures::RollImage(c));
+        panel.show(pictures::rollingEyes(c));
     panel.animated = true;
     f.blinkCell = static_cast<int16_t>(cell);
     f.blinking[cell] = kTrue;
     // The new cell gets the whole interval.
-    f.TimerBlink->setEnabled(false);
-    f.TimerBlink->setEnabled(true);
+    f.hoverTimer->setEnabled(false);
+    f.hoverTimer->setEnabled(true);
 }
 
-void Hover::Polje_MouseLeave(int cell) {
+void Hover::cellLeft(int cell) {
     Playfield &f = field_;
     if (!isChicken(f.board[cell]) || f.blinking[cell] != kTrue)
         return;
-    f.Polje[cell].show(pictures::OrgImage(f.board[cell]));
-    f.Polje[cell].animated = false;
-    f.TimerBlink->setEnabled(false);
+    f.cellPanels[cell].show(pictures::resting(f.board[cell]));
+    f.cellPanels[cell].animated = false;
+    f.hoverTimer->setEnabled(false);
     f.blinking[cell] = 0;
     f.blinkCell = -1;
 }
 
 // A hover lasts one interval at most, even while the pointer stays.
-void Hover::TimerBlink_Timer() {
+void Hover::hoverTick() {
     Playfield &f = field_;
-    f.TimerBlink->setEnabled(false);
+    f.hoverTimer->setEnabled(false);
     if (f.blinkCell < 0 || f.blinkCell >= kCells)
         return;
     if (f.blinking[f.blinkCell] == kTrue) {
@@ -58,29 +58,29 @@ void Hover::TimerBlink_Timer() {
             f.blinkCell = -1;
             return;
         }
-        f.Polje[f.blinkCell].show(pictures::OrgImage(f.board[f.blinkCell]));
-        f.Polje[f.blinkCell].animated = false;
+        f.cellPanels[f.blinkCell].show(pictures::resting(f.board[f.blinkCell]));
+        f.cellPanels[f.blinkCell].animated = false;
     }
     f.blinking[f.blinkCell] = 0;
     f.blinkCell = -1;
 }
 
-void Hover::picTegla_MouseEnter(int index) { field_.picTegla[index].animated = true; }
+void Hover::stockPictureEntered(int index) { field_.stockPictures[index].animated = true; }
 
-void Hover::picTegla_MouseLeave(int index) { field_.picTegla[index].animated = false; }
+void Hover::stockPictureLeft(int index) { field_.stockPictures[index].animated = false; }
 
-void Hover::cmdRnd_MouseEnter() {
+void Hover::redrawButtonEntered() {
     Playfield &f = field_;
-    f.cmdRnd.frameDelay = kRedrawHoverDelay;
-    f.cmdRnd.show(pictures::cmdRndEnter());
-    f.cmdRnd.animated = true;
+    f.redrawButton.frameDelay = kRedrawHoverDelay;
+    f.redrawButton.show(pictures::redrawHovered());
+    f.redrawButton.animated = true;
 }
 
 // While a queue is revealed the button keeps the look its press gave it.
-void Hover::cmdRnd_MouseLeave() {
+void Hover::redrawButtonLeft() {
     Playfield &f = field_;
-    if (f.TimerBoja->enabled())
+    if (f.revealTimer->enabled())
         return;
-    f.cmdRnd.show(pictures::cmdRndOrg());
-    f.cmdRnd.animated = false;
+    f.redrawButton.show(pictures::redrawResting());
+    f.redrawButton.animated = false;
 }

@@ -11,13 +11,13 @@ class Hover {
 public:
     explicit Hover(Playfield &field) : field_(field) {}
 
-    void Polje_MouseEnter(int cell);
-    void Polje_MouseLeave(int cell);
-    void TimerBlink_Timer();
-    void picTegla_MouseEnter(int index);
-    void picTegla_MouseLeave(int index);
-    void cmdRnd_MouseEnter();
-    void cmdRnd_MouseLeave();
+    void cellEntered(int cell);
+    void cellLeft(int cell);
+    void hoverTick();
+    void stockPictureEntered(int index);
+    void stockPictureLeft(int index);
+    void redrawButtonEntered();
+    void redrawButtonLeft();
 
 private:
     Playfield &field_;

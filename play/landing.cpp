@@ -11,11 +11,11 @@ Landing::Landing(Playfield &field, Drop &drop, const Walk &walk, std::function<v
 
 void Landing::land(uint32_t move) {
     Playfield &f = field_;
-    const int32_t scoreBefore = f.Score;
-    f.Proveri(false);
-    if (f.Score == scoreBefore && !f.Timer2->enabled()) {
-        drop_.Prebaci3([this, move] {
-            field_.Napuni3();
+    const int32_t scoreBefore = f.score;
+    f.checkLines(false);
+    if (f.score == scoreBefore && !f.removalTimer->enabled()) {
+        drop_.dropNextThree([this, move] {
+            field_.drawNextThree();
             moveEnded_(move);
         });
         return;
@@ -23,19 +23,19 @@ void Landing::land(uint32_t move) {
     moveEnded_(move);
 }
 
-void Landing::Timer2_Timer() {
+void Landing::removalTick() {
     Playfield &f = field_;
-    if (f.busyTimer2)
+    if (f.removalBusy)
         return;
-    f.busyTimer2 = kTrue;
-    f.Timer2->setEnabled(false);
+    f.removalBusy = kTrue;
+    f.removalTimer->setEnabled(false);
 
     for (int cell = 0; cell < kCells; ++cell) {
         if (f.board[cell] != code::RemovalPending)
             continue;
         f.board[cell] = code::Empty;
-        f.Polje[cell].animated = false;
-        f.Polje[cell].clear();
+        f.cellPanels[cell].animated = false;
+        f.cellPanels[cell].clear();
     }
     // The line of a chicken dropped during a walk may go before the walk ends.
     if (!walk_.walking())
@@ -44,11 +44,11 @@ void Landing::Timer2_Timer() {
     // A Ghost's blast is a move that scored nothing, so the queue drops now.
     if (f.blastDone > 0) {
         f.blastDone = 0;
-        drop_.Prebaci3([this] {
-            field_.Napuni3();
-            field_.busyTimer2 = 0;
+        drop_.dropNextThree([this] {
+            field_.drawNextThree();
+            field_.removalBusy = 0;
         });
         return;
     }
-    f.busyTimer2 = 0;
+    f.removalBusy = 0;
 }

@@ -20,7 +20,7 @@ public:
 
     void land(uint32_t move);
     // The removal: one dance time after a line was found its chickens go.
-    void Timer2_Timer();
+    void removalTick();
 
 private:
     Playfield &field_;

@@ -12,27 +12,27 @@
 Presses::Presses(Playfield &field, Demonstration &demonstration, Walk &walk)
     : field_(field), demonstration_(demonstration), walk_(walk) {}
 
-void Presses::Press(int cell, int button) {
+void Presses::press(int cell, int button) {
     Playfield &f = field_;
     // A press always ends the hover of its cell and proves the player is there.
     f.blinking[cell] = 0;
-    f.Polje[cell].animated = false;
+    f.cellPanels[cell].animated = false;
     f.blinkCell = -1;
     f.idleTicks = 0;
 
     if (f.showMode == kTrue) {
-        demonstration_.RestoreGame();
+        demonstration_.endDemonstration();
         return;
     }
 
     // While a search, a walk or a removal runs the board belongs to them: the
     // sweep below would wipe marks they still rely on.
-    if (f.board[cell] == code::Stone || f.gameOver == kTrue || f.Timer2->enabled() ||
+    if (f.board[cell] == code::Stone || f.gameOver == kTrue || f.removalTimer->enabled() ||
         f.moveState == move_state::Searching || f.moveState == move_state::Moving)
         return;
 
     if (f.cleanTime == kTrue) {
-        Remove(f, cell);
+        removeInCleanTime(f, cell);
         return;
     }
 
@@ -41,7 +41,7 @@ void Presses::Press(int cell, int button) {
     if (button == Playfield::kRightButton &&
         ((f.board[cell] >= 0 && f.moveState == move_state::Resting) ||
          (f.superKind[cell] >= power::Pilot && f.moveState == move_state::Selected)))
-        Rotate(f, cell);
+        rotatePower(f, cell);
     else if (button != Playfield::kLeftButton)
         return;
 
@@ -55,12 +55,12 @@ void Presses::Press(int cell, int button) {
 void Presses::sweepLeftovers(int16_t above, bool clearPictures) {
     Playfield &f = field_;
     for (int cell = 0; cell < kCells; ++cell) {
-        if (f.board[cell] <= above || f.IsKamen(cell))
+        if (f.board[cell] <= above || f.isStone(cell))
             continue;
         f.board[cell] = code::Empty;
         if (clearPictures) {
-            f.Polje[cell].animated = false;
-            f.Polje[cell].clear();
+            f.cellPanels[cell].animated = false;
+            f.cellPanels[cell].clear();
         }
     }
 }
@@ -69,20 +69,20 @@ void Presses::select(int cell) {
     Playfield &f = field_;
     if (f.board[cell] < 0)
         return;
-    Panel &panel = f.Polje[cell];
+    Panel &panel = f.cellPanels[cell];
     if (f.superKind[cell] != power::None) {
         panel.clear();
-        panel.show(pictures::OrgImage(f.superKind[cell]));
+        panel.show(pictures::resting(f.superKind[cell]));
     } else {
         if (f.soundOn) {
             if (f.board[cell] == code::Joker)
                 f.playSound(sounds::JokerVoice);
             else
                 f.playSound(static_cast<int16_t>(sounds::VoiceBase +
-                                                 static_cast<int>(f.services().random.Rnd() * sounds::Voices + 1)));
+                                                 static_cast<int>(f.services().random.uniform() * sounds::Voices + 1)));
         }
         panel.clear();
-        panel.show(pictures::MoveImage(f.board[cell]));
+        panel.show(pictures::walking(f.board[cell]));
     }
     panel.animated = true;
     f.moveState = move_state::Selected;
@@ -93,10 +93,10 @@ void Presses::dropSelection() {
     Playfield &f = field_;
     f.superKind[f.selected] = power::None;
     f.moveState = move_state::Resting;
-    Panel &panel = f.Polje[f.selected];
+    Panel &panel = f.cellPanels[f.selected];
     panel.animated = false;
     panel.clear();
-    panel.show(pictures::OrgImage(f.board[f.selected]));
+    panel.show(pictures::resting(f.board[f.selected]));
 }
 
 void Presses::chooseTarget(int cell) {
@@ -124,20 +124,20 @@ void Presses::chooseTarget(int cell) {
         f.path[0] = f.target;
         f.pathFound = kTrue;
     } else {
-        f.RacunajPut(f.selected, -1);
+        f.findPath(f.selected, -1);
     }
 
     // The search marks (and, for a Boxer, the chickens in its way) leave the
     // board; their pictures stay until the walk passes over them.
     sweepLeftovers(code::MarksAbove, false);
 
-    f.Polje[f.selected].animated = false;
-    f.Polje[f.selected].clear();
+    f.cellPanels[f.selected].animated = false;
+    f.cellPanels[f.selected].clear();
 
     if (f.pathFound == 0) {
         f.superKind[f.selected] = power::None;
         f.moveState = move_state::Resting;
-        f.Polje[f.selected].show(pictures::OrgImage(f.board[f.selected]));
+        f.cellPanels[f.selected].show(pictures::resting(f.board[f.selected]));
         return;
     }
     walk_.startMove();

@@ -15,7 +15,7 @@ class Presses {
 public:
     Presses(Playfield &field, Demonstration &demonstration, Walk &walk);
 
-    void Press(int cell, int button);
+    void press(int cell, int button);
 
 private:
     void sweepLeftovers(int16_t above, bool clearPictures);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-void Rotate(Playfield &f, int cell) {
+void rotatePower(Playfield &f, int cell) {
     // Only a stock above zero offers its power.
     const bool noStock =
         std::all_of(f.superStock.begin(), f.superStock.begin() + power::Kinds, [](int16_t n) { return n <= 0; });
@@ -31,10 +31,10 @@ void Rotate(Playfield &f, int cell) {
     }
 }
 
-void Remove(Playfield &f, int cell) {
+void removeInCleanTime(Playfield &f, int cell) {
     f.board[cell] = code::Empty;
     f.superKind[cell] = power::None;
-    f.Polje[cell].animated = false;
-    f.Polje[cell].clear();
+    f.cellPanels[cell].animated = false;
+    f.cellPanels[cell].clear();
     f.playSound(sounds::CleanJingle);
 }

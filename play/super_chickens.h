@@ -7,6 +7,6 @@ class Playfield;
 
 // A right press steps the chicken through the powers in stock, Pilot, Ghost,
 // Boxer, and then back to a plain chicken. It never spends stock.
-void Rotate(Playfield &f, int cell);
+void rotatePower(Playfield &f, int cell);
 // In clean time every press takes away what stands in the cell.
-void Remove(Playfield &f, int cell);
+void removeInCleanTime(Playfield &f, int cell);

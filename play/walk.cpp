@@ -17,12 +17,12 @@ Walk::Walk(Playfield &field, std::function<void(uint32_t move)> landed) : field_
 void Walk::startMove() {
     Playfield &f = field_;
     const int16_t power = f.superKind[f.selected];
-    Panel &carrier = f.Polje[kCarrier];
+    Panel &carrier = f.cellPanels[kCarrier];
     carrier.animated = false;
-    carrier.show(power != power::None ? pictures::OrgImage(power) : pictures::MoveImage(f.board[f.selected]));
+    carrier.show(power != power::None ? pictures::resting(power) : pictures::walking(f.board[f.selected]));
     f.board[kCarrier] = f.board[f.selected];
     f.board[f.selected] = code::Empty;
-    f.Polje[f.selected].clear();
+    f.cellPanels[f.selected].clear();
     f.moveState = move_state::Moving;
     f.movingKind = power;
 
@@ -34,7 +34,7 @@ void Walk::startMove() {
     arrivals_ = 0;
     ++moveSerial_;
     f.lastTick = f.tick;
-    f.Timer1->setEnabled(true);
+    f.walkTimer->setEnabled(true);
 }
 
 bool Walk::onRoute(int index) const {
@@ -73,7 +73,7 @@ void Walk::advanceWalk() {
 
     if (f.walkPos == walkLength_ - 1) {
         ++arrivals_;
-        f.Polje[walkTarget_].animated = true;
+        f.cellPanels[walkTarget_].animated = true;
         if (arrivals_ > kTicksOnTarget) {
             arrive();
             return;
@@ -82,7 +82,7 @@ void Walk::advanceWalk() {
 
     // Cells on the way keep their animation off, so the chicken shows still
     // until it stands on its target.
-    f.Polje[f.path[f.walkPos]].show(f.Polje[kCarrier].picture);
+    f.cellPanels[f.path[f.walkPos]].show(f.cellPanels[kCarrier].picture);
     if (arrivals_ == 0)
         ++f.walkPos;
 }
@@ -91,24 +91,24 @@ void Walk::advanceWalk() {
 // the option at every step so that switching it mid-walk shows at once.
 void Walk::leaveCell(int prev, int next) {
     Playfield &f = field_;
-    Panel &panel = f.Polje[prev];
-    if (f.mnuOptions[option::Footprints].checked) {
+    Panel &panel = f.cellPanels[prev];
+    if (f.optionsMenu[option::Footprints].checked) {
         if (next == prev + 1)
-            panel.show(pictures::Trag_desno());
+            panel.show(pictures::footprintRight());
         else if (next == prev - 1)
-            panel.show(pictures::Trag_levo());
+            panel.show(pictures::footprintLeft());
         else if (next == prev - kColumns)
-            panel.show(pictures::Trag_gore());
+            panel.show(pictures::footprintUp());
         else
-            panel.show(pictures::Trag_dole());
+            panel.show(pictures::footprintDown());
     } else {
         panel.clear();
     }
     panel.animated = false;
     f.board[prev] = code::Footprint;
     // A Boxer walks over stones; the stone comes back behind it.
-    if (f.IsKamen(prev))
-        f.CrtajKamenje();
+    if (f.isStone(prev))
+        f.drawStones();
 }
 
 void Walk::arrive() {
@@ -116,7 +116,7 @@ void Walk::arrive() {
     walking_ = false;
     f.target = walkTarget_;
     f.movingKind = walkKind_;
-    f.Polje[f.target].show(pictures::OrgImage(f.board[kCarrier]));
+    f.cellPanels[f.target].show(pictures::resting(f.board[kCarrier]));
     f.board[f.target] = f.board[kCarrier];
     landed_(moveSerial_);
 }

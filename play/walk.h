@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-// The walk: the chicken moves one cell per tick of Timer1. Nothing waits in a
+// The walk: the chicken moves one cell per tick of walkTimer. Nothing waits in a
 // loop; each tick takes the next step, and a tick that came late still takes
 // only one. Once the chicken stands on its target, `landed` hears of it with
 // the move's number.

@@ -31,16 +31,16 @@ int32_t scoreOf(double value) {
 
 LocalHallOfFame::LocalHallOfFame(SharedHall &shared, const Services &services) : shared_(shared), services_(services) {}
 
-void LocalHallOfFame::LoadHall() { shared_.replaceTable(hall_store::load(services_.settings)); }
+void LocalHallOfFame::loadHall() { shared_.replaceTable(hall_store::load(services_.settings)); }
 
-void LocalHallOfFame::EnterResult() {
+void LocalHallOfFame::enterResult() {
     services_.host.showModal(Host::Window::HighScore);
-    SaveHall();
+    saveHall();
 }
 
-bool LocalHallOfFame::SaveHall() { return hall_store::save(services_.settings, HallTable::of(shared_.game())); }
+bool LocalHallOfFame::saveHall() { return hall_store::save(services_.settings, HallTable::of(shared_.game())); }
 
-void LocalHallOfFame::FillTestHall() {
+void LocalHallOfFame::fillTestHall() {
     shared_.markCheated();
     HallTable rows;
     for (int r = 0; r < kHallRanks; ++r) {
@@ -53,15 +53,15 @@ void LocalHallOfFame::FillTestHall() {
     services_.host.showModal(Host::Window::HighScore);
 }
 
-void LocalHallOfFame::RaiseScoreToRank(int k) {
+void LocalHallOfFame::raiseScoreToRank(int k) {
     if (k < 1 || k > kRaisedRanks)
         return;
-    shared_.giveCheatScore(scoreOf(shared_.game().hofScore[k - 1] + 1));
+    shared_.giveCheatScore(scoreOf(shared_.game().hallScores[k - 1] + 1));
     shared_.setEntryMode(true);
     services_.host.showModal(Host::Window::HighScore);
 }
 
-void LocalHallOfFame::ShowHall() {
+void LocalHallOfFame::showHall() {
     shared_.setEntryMode(false);
     services_.host.showModal(Host::Window::HighScore);
 }

@@ -19,18 +19,18 @@ public:
 
     // Reads and checks the stored table; a table whose copies disagree
     // anywhere is emptied in memory, and the store is left as it is.
-    void LoadHall() override;
+    void loadHall() override;
     // The window takes the name of the result the game offers, then the table is saved.
-    void EnterResult() override;
+    void enterResult() override;
     // Writes the table in its stored form, all or nothing. False when the
     // medium refused it: the table then stays in memory for this run only.
-    bool SaveHall();
+    bool saveHall();
     // Test entries in every rank, shown without taking a name; nothing is stored.
-    void FillTestHall() override;
+    void fillTestHall() override;
     // Lifts the score just above rank k - 1 (k = 1..4) and takes a name; nothing is stored.
-    void RaiseScoreToRank(int k) override;
+    void raiseScoreToRank(int k) override;
     // Shows the table without taking a result.
-    void ShowHall() override;
+    void showHall() override;
 
     WebState &webState() { return webState_; }
 

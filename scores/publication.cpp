@@ -13,17 +13,17 @@
 
 #include <utility>
 
-Publication::Publication(const GameState &game, const Services &services, WebState &webState, Panel &cmdSend,
-                         QString &Text2, std::function<void()> showResult)
-    : Timer1(services.clock.createTimer(QStringLiteral("Timer1"), kTimeoutInterval)),
-      Timer2(services.clock.createTimer(QStringLiteral("Timer2"), kReadDelay)), game_(game), services_(services),
-      state_(webState), cmdSend_(cmdSend), Text2_(Text2), showResult_(std::move(showResult)) {
-    Timer1->setHandler([this] {
-        Timer1_Timer();
+Publication::Publication(const GameState &game, const Services &services, WebState &webState, Panel &sendButton,
+                         QString &replyBox, std::function<void()> showResult)
+    : giveUpTimer(services.clock.createTimer(QStringLiteral("Timer1"), kTimeoutInterval)),
+      readTimer(services.clock.createTimer(QStringLiteral("Timer2"), kReadDelay)), game_(game), services_(services),
+      state_(webState), sendButton_(sendButton), replyBox_(replyBox), showResult_(std::move(showResult)) {
+    giveUpTimer->setHandler([this] {
+        giveUpTick();
         changed();
     });
-    Timer2->setHandler([this] {
-        Timer2_Timer();
+    readTimer->setHandler([this] {
+        readReplyTick();
         changed();
     });
 }
@@ -37,19 +37,19 @@ Publication::~Publication() { dropRequest(); }
 
 void Publication::dropRequest() { services_.web.cancel(std::exchange(request_, 0)); }
 
-void Publication::SendHS() {
+void Publication::sendHighScore() {
     sending = true;
-    Timer1->setEnabled(true);
+    giveUpTimer->setEnabled(true);
     failed_ = false;
     state_.errorCode.clear();
     state_.failure = WebClient::Failure::None;
     state_.errorDescription.clear();
-    cmdSend_.caption = high_score_texts::connecting() + web_site::host(services_.settings);
-    cmdSend_.captionEffect = caption_effect::Pulse;
+    sendButton_.caption = high_score_texts::connecting() + web_site::host(services_.settings);
+    sendButton_.captionEffect = caption_effect::Pulse;
 
-    const Submission submission{game_.hofName[0], game_.hofScore[0], game_.hofGame[0], game_.language};
+    const Submission submission{game_.hallNames[0], game_.hallScores[0], game_.hallGames[0], game_.language};
     const QString address = submissionAddress(services_.settings, programVersion(), submission);
-    Text2_.clear();
+    replyBox_.clear();
     request_ = services_.web.get(address, [this](const WebClient::Reply &reply) {
         request_ = 0;
         replied(reply);
@@ -62,61 +62,61 @@ void Publication::replied(const WebClient::Reply &reply) {
     if (!sending)
         return;
     if (reply.ok) {
-        Text2_ = reply.body;
-        Inet1_StateChanged(kResponseCompleted);
+        replyBox_ = reply.body;
+        requestStateChanged(kResponseCompleted);
         return;
     }
     state_.errorCode = QStringLiteral("Err: ") + QString::number(reply.code);
     state_.failure = reply.failure;
     state_.errorDescription = reply.description;
-    Inet1_StateChanged(kError);
+    requestStateChanged(kError);
 }
 
-void Publication::Inet1_StateChanged(int state) {
+void Publication::requestStateChanged(int state) {
     if (!sending)
         return;
     switch (state) {
     case kResponseReceived:
     case kResponseCompleted:
         failed_ = false;
-        Timer2->setEnabled(true);
+        readTimer->setEnabled(true);
         break;
     case kError:
         failed_ = true;
-        Timer2->setEnabled(true);
+        readTimer->setEnabled(true);
         break;
     default:
         break;
     }
 }
 
-void Publication::Timer2_Timer() {
-    Timer2->setEnabled(false);
+void Publication::readReplyTick() {
+    readTimer->setEnabled(false);
     if (sending)
-        CheckReply();
+        checkReply();
 }
 
-void Publication::Timer1_Timer() {
+void Publication::giveUpTick() {
     ++state_.timeoutTicks;
     if (state_.timeoutTicks <= kGiveUpAfter)
         return;
-    Timer1->setEnabled(false);
+    giveUpTimer->setEnabled(false);
     state_.timeoutTicks = 0;
-    CheckReply();
-    Text2_.clear();
+    checkReply();
+    replyBox_.clear();
 }
 
-void Publication::CheckReply() {
+void Publication::checkReply() {
     // A reply still on its way would not be read: its connection is closed.
     dropRequest();
-    Timer1->setEnabled(false);
+    giveUpTimer->setEnabled(false);
     // A give-up while the reply waits to be read must not read it a second time.
-    Timer2->setEnabled(false);
+    readTimer->setEnabled(false);
     sending = false;
-    cmdSend_.caption = high_score_texts::sendButton();
-    cmdSend_.captionEffect = caption_effect::None;
+    sendButton_.caption = high_score_texts::sendButton();
+    sendButton_.captionEffect = caption_effect::None;
 
-    const ReplyVerdict verdict = readReply(Text2_);
+    const ReplyVerdict verdict = readReply(replyBox_);
     state_.replyOutcome = failed_ ? reply_outcome::NoConnection : verdict.outcome;
     if (verdict.outcome == reply_outcome::Placed)
         state_.replyPlace = verdict.place;

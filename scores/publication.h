@@ -18,7 +18,7 @@ struct WebState;
 
 // Publishes rank 0 of the hall of fame to the web site's score list, the
 // high-score window's side of it: one request, a give-up after 61 ticks of
-// Timer1 (one a second), and the reading of the reply 2.5 s after it came.
+// giveUpTimer (one a second), and the reading of the reply 2.5 s after it came.
 // A request still under way at the give-up or when the window closes is
 // ended, its connection closed.
 class Publication {
@@ -32,25 +32,25 @@ public:
     static constexpr int kReadDelay = 2500;
     static constexpr int16_t kGiveUpAfter = 60; // ticks; the one after gives up
 
-    // cmdSend is the window's send button, Text2 its box for the raw reply;
+    // sendButton is the window's send button, replyBox its box for the raw reply;
     // showResult opens the result window and returns once it closed.
-    Publication(const GameState &game, const Services &services, WebState &webState, Panel &cmdSend, QString &Text2,
-                std::function<void()> showResult);
+    Publication(const GameState &game, const Services &services, WebState &webState, Panel &sendButton,
+                QString &replyBox, std::function<void()> showResult);
     ~Publication();
     Publication(const Publication &) = delete;
     Publication &operator=(const Publication &) = delete;
 
     bool sending = false;
-    std::unique_ptr<Timer> Timer1, Timer2;
+    std::unique_ptr<Timer> giveUpTimer, readTimer;
 
     // Called after a tick or a reply changed what the window shows.
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
-    void SendHS();
-    void Inet1_StateChanged(int state);
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void CheckReply();
+    void sendHighScore();
+    void requestStateChanged(int state);
+    void giveUpTick();
+    void readReplyTick();
+    void checkReply();
 
 private:
     void replied(const WebClient::Reply &reply);
@@ -59,8 +59,8 @@ private:
     const GameState &game_;
     const Services &services_;
     WebState &state_;
-    Panel &cmdSend_;
-    QString &Text2_;
+    Panel &sendButton_;
+    QString &replyBox_;
     std::function<void()> showResult_;
     std::function<void()> changed_;
     // Ends the request still under way, if any: nobody reads it any more.

@@ -22,6 +22,6 @@ struct WebState {
     QString errorCode;
     WebClient::Failure failure = WebClient::Failure::None;
     QString errorDescription;
-    // Seconds of waiting counted by the high-score window's Timer1; set back only at the give-up.
+    // Seconds of waiting counted by the high-score window's giveUpTimer; set back only at the give-up.
     int16_t timeoutTicks = 0;
 };

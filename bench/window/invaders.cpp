@@ -18,7 +18,7 @@
 namespace {
 
 // Flies the ship to and fro with the pointer and fires whenever it can.
-void fly(frmInvView &window, const QElapsedTimer &flying) {
+void fly(InvadersWindowView &window, const QElapsedTimer &flying) {
     const double t = flying.elapsed() / 1000.0;
     const QPoint local(window.width() / 2 + static_cast<int>(std::lround(200 * std::sin(t * 1.3))),
                        window.height() - 20);
@@ -34,16 +34,16 @@ void fly(frmInvView &window, const QElapsedTimer &flying) {
 // One line of what the field shows, for a player program that cannot see:
 // level, lives lost, crash pause, shot in the air, the ship's left, then the
 // left and top of every invader in the formation, falling and standing.
-void report(const frmInv &game) {
+void report(const InvadersWindow &game) {
     QString line;
     QTextStream out(&line);
-    out << "level " << game.curLevel << " lost " << game.lostLives << " crash " << game.Timer5->enabled() << " shot "
-        << game.Shape1.visible << " ship " << game.Image1.geometry.left();
-    const std::pair<const char *, const std::array<Panel, frmInv::kInvaders + 1> *> sets[] = {
-        {"formation", &game.Img}, {"falling", &game.imgDole}, {"standing", &game.imgStoj}};
+    out << "level " << game.currentLevel << " lost " << game.lostLives << " crash " << game.crashTimer->enabled()
+        << " shot " << game.shot.visible << " ship " << game.ship.geometry.left();
+    const std::pair<const char *, const std::array<Panel, InvadersWindow::kInvaders + 1> *> sets[] = {
+        {"formation", &game.formation}, {"falling", &game.fallingInvaders}, {"standing", &game.standingInvaders}};
     for (const auto &[name, set] : sets) {
         out << " | " << name;
-        for (int i = 1; i <= frmInv::kInvaders; ++i)
+        for (int i = 1; i <= InvadersWindow::kInvaders; ++i)
             if ((*set)[i].visible)
                 out << ' ' << (*set)[i].geometry.left() << ',' << (*set)[i].geometry.top();
     }
@@ -66,8 +66,8 @@ int main(int argc, char *argv[]) {
     GameProgram program(host);
     program.start();
 
-    frmInv game(program.form(), program.form().services());
-    frmInvView window(game, &program.view());
+    InvadersWindow game(program.form(), program.form().services());
+    InvadersWindowView window(game, &program.view());
     game.setChanged([&window] { window.refresh(); });
 
     QElapsedTimer flying;
@@ -83,13 +83,13 @@ int main(int argc, char *argv[]) {
     });
 
     QTimer::singleShot(0, [&] {
-        game.Form_Load();
+        game.open();
         window.refresh();
         flying.start();
         if (pilot || reports)
             watch.start();
         window.exec();
-        game.Form_Unload();
+        game.close();
         QApplication::quit();
     });
     return app.exec();

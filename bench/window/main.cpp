@@ -12,6 +12,6 @@ int main(int argc, char *argv[]) {
     AnsweringHost host;
     GameProgram program(host);
     program.start();
-    program.form().Timer3->setEnabled(true);
+    program.form().autoPlayTimer->setEnabled(true);
     return app.exec();
 }

@@ -138,7 +138,7 @@ TEST(PictureThemes, EveryLookDrawsTheBoardAndTheYardItsOwnWay) {
 // drops them and draws the new look's, and the old look comes back as it was.
 TEST(StripRenderer, AnotherLookDropsTheStripsItHolds) {
     StripRenderer renderer;
-    const Picture hen = pictures::OrgImage(1);
+    const Picture hen = pictures::resting(1);
     const QImage farmyard = renderer.strip(hen, 1.0).toImage();
     const qint64 farmyardKey = renderer.strip(hen, 1.0).cacheKey();
     picture_theme::select(Theme::Night);
@@ -161,7 +161,7 @@ TEST(StripRenderer, AnotherLookDropsTheStripsItHolds) {
 
 TEST(StripRenderer, HighDensityStripsCarryTheirRatio) {
     StripRenderer renderer;
-    const Picture walk = pictures::MoveImage(3);
+    const Picture walk = pictures::walking(3);
     for (qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
         SCOPED_TRACE(ratio);
         const QPixmap strip = renderer.strip(walk, ratio);
@@ -180,7 +180,7 @@ TEST(StripRenderer, HighDensityStripsCarryTheirRatio) {
 
 TEST(StripRenderer, RendersEachStripOncePerRatio) {
     StripRenderer renderer;
-    const Picture stone = pictures::imgKamen();
+    const Picture stone = pictures::stone();
     const qint64 once = renderer.strip(stone, 2.0).cacheKey();
     EXPECT_EQ(renderer.strip(stone, 2.0).cacheKey(), once);
     EXPECT_NE(renderer.strip(stone, 1.0).cacheKey(), once);
@@ -192,7 +192,7 @@ TEST(StripRenderer, UnknownOrEmptyPicturesGiveNullPixmaps) {
     EXPECT_TRUE(renderer.strip(missing, 1.0).isNull());
     EXPECT_TRUE(renderer.frame(missing, 0, 1.0).isNull());
     EXPECT_TRUE(renderer.strip(Picture{}, 1.0).isNull());
-    EXPECT_TRUE(renderer.strip(pictures::imgKamen(), 0.0).isNull());
+    EXPECT_TRUE(renderer.strip(pictures::stone(), 0.0).isNull());
 }
 
 } // namespace

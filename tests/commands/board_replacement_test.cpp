@@ -14,7 +14,7 @@ protected:
     struct Running {
         const char *name;
         std::function<void()> start;
-        std::function<bool(const Form1 &)> isRunning;
+        std::function<bool(const MainWindowCore &)> isRunning;
     };
     struct Replacement {
         const char *name;
@@ -36,9 +36,9 @@ TEST_F(BoardReplacementTest, NothingOfTheOldBoardRunsOnTheNewOne) {
              move(40, 48);
              ticks(2);
          },
-         [](const Form1 &f) { return f.walkRunning(); }},
-        {"a flash", [this] { form->drop().Prebaci3([this] { form->Score += 7777; }); },
-         [](const Form1 &f) { return f.flashRunning(); }},
+         [](const MainWindowCore &f) { return f.walkRunning(); }},
+        {"a flash", [this] { form->drop().dropNextThree([this] { form->score += 7777; }); },
+         [](const MainWindowCore &f) { return f.flashRunning(); }},
         {"a removal",
          [this] {
              put({60, 61, 62, 63}, 5);
@@ -46,17 +46,17 @@ TEST_F(BoardReplacementTest, NothingOfTheOldBoardRunsOnTheNewOne) {
              move(45, 64);
              ticks(12);
          },
-         [](const Form1 &f) { return f.Timer2->enabled(); }},
+         [](const MainWindowCore &f) { return f.removalTimer->enabled(); }},
         {"a clean time",
          [this] {
-             form->Score = 510;
-             form->cleanTimer().StartCleanTime();
+             form->score = 510;
+             form->cleanTimer().startCleanTime();
          },
-         [](const Form1 &f) { return f.cleanTime == kTrue && f.SuperTimer->enabled(); }},
+         [](const MainWindowCore &f) { return f.cleanTime == kTrue && f.cleanTimeTimer->enabled(); }},
     };
     const Replacement replacements[] = {
-        {"New", [this] { commands->mnuGame_Click(game_menu::New); }},
-        {"Load", [this] { commands->mnuLoadGame_Click(1); }},
+        {"New", [this] { commands->gameMenuChosen(game_menu::New); }},
+        {"Load", [this] { commands->loadMenuChosen(1); }},
     };
     for (const Running &r : running) {
         for (const Replacement &with : replacements) {
@@ -69,18 +69,18 @@ TEST_F(BoardReplacementTest, NothingOfTheOldBoardRunsOnTheNewOne) {
             EXPECT_TRUE(host.messages.size() <= 1u) << "New asks nothing; Load asks once";
             settle();
             const Board fresh = form->board;
-            const int32_t score = form->Score;
+            const int32_t score = form->score;
             sound.played.clear();
 
             clock.advance(20'000);
             EXPECT_EQ(form->board, fresh);
-            EXPECT_EQ(form->Score, score);
+            EXPECT_EQ(form->score, score);
             EXPECT_FALSE(form->walkRunning());
             EXPECT_FALSE(form->flashRunning());
-            EXPECT_FALSE(form->Timer2->enabled());
+            EXPECT_FALSE(form->removalTimer->enabled());
             EXPECT_EQ(form->cleanTime, 0);
-            EXPECT_FALSE(form->SuperTimer->enabled());
-            EXPECT_FALSE(form->lblSuper.visible);
+            EXPECT_FALSE(form->cleanTimeTimer->enabled());
+            EXPECT_FALSE(form->cleanTimeBanner.visible);
             EXPECT_EQ(form->moveState, move_state::Resting);
             EXPECT_TRUE(sound.played.empty());
             EXPECT_EQ(chickens(), with.name == std::string("New") ? 3 : 2 + 3);
@@ -92,35 +92,35 @@ TEST_F(BoardReplacementTest, NothingOfTheOldBoardRunsOnTheNewOne) {
 // board's first queue offers the button again, at rest.
 TEST_F(BoardReplacementTest, TheRedrawButtonComesBackAfterAReplacementDuringItsReveal) {
     const Replacement replacements[] = {
-        {"New", [this] { commands->mnuGame_Click(game_menu::New); }},
-        {"Load", [this] { commands->mnuLoadGame_Click(1); }},
+        {"New", [this] { commands->gameMenuChosen(game_menu::New); }},
+        {"Load", [this] { commands->loadMenuChosen(1); }},
     };
     for (const Replacement &with : replacements) {
         SCOPED_TRACE(with.name);
         restart();
         storeSmallGame();
         settle();
-        ASSERT_TRUE(form->cmdRnd.visible);
-        form->cmdRnd_Click();
+        ASSERT_TRUE(form->redrawButton.visible);
+        form->redrawClicked();
         clock.advance(200); // the re-drawn queue is arriving
-        ASSERT_TRUE(form->TimerBoja->enabled());
+        ASSERT_TRUE(form->revealTimer->enabled());
         with.replace();
         settle();
-        ASSERT_TRUE(clock.runUntil([this] { return !form->TimerBoja->enabled(); }, 10'000));
-        EXPECT_TRUE(form->cmdRnd.visible);
-        EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndOrg());
-        EXPECT_FALSE(form->cmdRnd.animated);
+        ASSERT_TRUE(clock.runUntil([this] { return !form->revealTimer->enabled(); }, 10'000));
+        EXPECT_TRUE(form->redrawButton.visible);
+        EXPECT_EQ(form->redrawButton.picture, pictures::redrawResting());
+        EXPECT_FALSE(form->redrawButton.animated);
     }
 }
 
 TEST_F(BoardReplacementTest, NewAsksNothingAndStartsAFreshGame) {
     put({10, 11, 12}, 4);
-    form->Score = 900;
-    form->laze = 1;
-    commands->mnuGame_Click(game_menu::New);
+    form->score = 900;
+    form->cheated = 1;
+    commands->gameMenuChosen(game_menu::New);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(form->Score, 0);
-    EXPECT_EQ(form->laze, 0);
+    EXPECT_EQ(form->score, 0);
+    EXPECT_EQ(form->cheated, 0);
     settle();
     EXPECT_EQ(chickens(), 3);
 }

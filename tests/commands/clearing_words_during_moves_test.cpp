@@ -11,7 +11,7 @@ namespace {
 // a drop flashing, a line or a blast dancing before its removal.
 class ClearingWordsDuringMovesTest : public CommandsFixture {
 protected:
-    bool quiet() const { return !form->walkRunning() && !form->flashRunning() && !form->Timer2->enabled(); }
+    bool quiet() const { return !form->walkRunning() && !form->flashRunning() && !form->removalTimer->enabled(); }
 
     // A chicken of colour 1 walks from 0 to 9 and stands on cell 3 now.
     void walkAlongTheTopRow() {
@@ -25,9 +25,9 @@ protected:
         form->superStock = {0, 1, 0, 0};
         put({44}, 2);
         put({23}, 3);
-        form->presses().Press(44, Form1::kRightButton);
+        form->presses().press(44, MainWindowCore::kRightButton);
         ASSERT_EQ(form->superKind[44], power::Ghost);
-        form->presses().Press(22, Form1::kLeftButton);
+        form->presses().press(22, MainWindowCore::kLeftButton);
     }
 };
 
@@ -73,14 +73,14 @@ TEST_F(ClearingWordsDuringMovesTest, TheGameStaysSoundAndEveryMoveEndsAsItWouldH
              put({50, 51, 52, 53, 64}, 2);
              move(64, 54);
              ticks(6);
-             ASSERT_TRUE(form->Timer2->enabled());
+             ASSERT_TRUE(form->removalTimer->enabled());
          },
          [] {}, -1, 0, 3, 0.99},
         {"while a Ghost's blast dances",
          [this] {
              flyAGhostTo22();
              ticks(6);
-             ASSERT_TRUE(form->Timer2->enabled());
+             ASSERT_TRUE(form->removalTimer->enabled());
          },
          [] {}, -1, 0, 3 + 3, 0.99},
     };
@@ -105,12 +105,12 @@ TEST_F(ClearingWordsDuringMovesTest, TheGameStaysSoundAndEveryMoveEndsAsItWouldH
         EXPECT_EQ(form->superStock[1], 0) << "a Ghost pays once, when it lands";
         EXPECT_EQ(chickens(), c.chickensAfter) << "every drop owed, and only those";
         EXPECT_EQ(form->moveState, move_state::Resting);
-        EXPECT_FALSE(form->Timer1->enabled()) << "nothing left to pace";
+        EXPECT_FALSE(form->walkTimer->enabled()) << "nothing left to pace";
         for (int cell = 0; cell < kCells; ++cell) {
             const int16_t held = form->board[cell];
             ASSERT_TRUE(held == code::Empty || held == code::Footprint || isChicken(held)) << cell << ": " << held;
             if (isChicken(held)) {
-                EXPECT_EQ(form->Polje[cell].picture, pictures::OrgImage(held)) << cell;
+                EXPECT_EQ(form->cellPanels[cell].picture, pictures::resting(held)) << cell;
             }
         }
     }

@@ -13,11 +13,11 @@
 // Remembers what the commands asked of the hall of fame.
 class RecordingHall : public HallOfFame {
 public:
-    void LoadHall() override { calls << "LoadHall"; }
-    void EnterResult() override { calls << "EnterResult"; }
-    void ShowHall() override { calls << "ShowHall"; }
-    void FillTestHall() override { calls << "FillTestHall"; }
-    void RaiseScoreToRank(int k) override { calls << QStringLiteral("RaiseScoreToRank %1").arg(k); }
+    void loadHall() override { calls << "LoadHall"; }
+    void enterResult() override { calls << "EnterResult"; }
+    void showHall() override { calls << "ShowHall"; }
+    void fillTestHall() override { calls << "FillTestHall"; }
+    void raiseScoreToRank(int k) override { calls << QStringLiteral("RaiseScoreToRank %1").arg(k); }
     QStringList calls;
 };
 
@@ -38,7 +38,7 @@ protected:
     }
     void type(const QString &text) {
         for (QChar c : text)
-            commands->Form_KeyPress(c);
+            commands->keyTyped(c);
     }
 
     RecordingHall hall;

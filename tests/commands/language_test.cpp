@@ -16,11 +16,11 @@ struct Row {
 
 // Every caption of the menu bar in both languages, as the window shows them.
 const Row kRows[] = {
-    {MenuGroup::Glavni, 0, "&Game", "&Igra"},
-    {MenuGroup::Glavni, 1, "&Invaders", "&Zavadere"},
-    {MenuGroup::Glavni, 2, "&Options", "&Podesavanje"},
-    {MenuGroup::Glavni, 3, "&Internet", "&Internet"},
-    {MenuGroup::Glavni, 4, "&Help", "&Uputstvo"},
+    {MenuGroup::MenuBar, 0, "&Game", "&Igra"},
+    {MenuGroup::MenuBar, 1, "&Invaders", "&Zavadere"},
+    {MenuGroup::MenuBar, 2, "&Options", "&Podesavanje"},
+    {MenuGroup::MenuBar, 3, "&Internet", "&Internet"},
+    {MenuGroup::MenuBar, 4, "&Help", "&Uputstvo"},
     {MenuGroup::Game, 0, "&New", "&Nova igra"},
     {MenuGroup::Game, 1, "-", "-"},
     {MenuGroup::Game, 2, "&Save", "&Snimi igru"},
@@ -60,12 +60,12 @@ const Row kRows[] = {
     {MenuGroup::LoadGame, 4, "Game 5", "Igra 5"},
 };
 
-void expectLanguage(const Form1 &form, int16_t language) {
+void expectLanguage(const MainWindowCore &form, int16_t language) {
     const bool serbian = language == lang::Serbian;
     EXPECT_EQ(form.language, language);
     EXPECT_EQ(form.caption, serbian ? " M i r b e k i" : " Zandrel Redid");
-    EXPECT_EQ(form.picNaslov0.visible, !serbian);
-    EXPECT_EQ(form.picNaslov1.visible, serbian);
+    EXPECT_EQ(form.englishTitle.visible, !serbian);
+    EXPECT_EQ(form.serbianTitle.visible, serbian);
     int items = 0;
     for (const Row &row : kRows) {
         EXPECT_EQ(form.item(row.group, row.index).caption, serbian ? row.serbian : row.english)
@@ -73,18 +73,18 @@ void expectLanguage(const Form1 &form, int16_t language) {
         ++items;
     }
     for (MenuGroup group :
-         {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::SaveGame, MenuGroup::LoadGame, MenuGroup::Options,
+         {MenuGroup::MenuBar, MenuGroup::Game, MenuGroup::SaveGame, MenuGroup::LoadGame, MenuGroup::Options,
           MenuGroup::Language, MenuGroup::Theme, MenuGroup::Internet, MenuGroup::Help})
-        items -= Form1Menus::size(group);
+        items -= MainWindowMenus::size(group);
     EXPECT_EQ(items, 0) << "every item of the bar has its caption above";
 }
 
 TEST_F(LanguageTest, EveryStartIsInEnglish) { expectLanguage(*form, lang::English); }
 
 TEST_F(LanguageTest, EachLanguageSetsEveryCaptionOfItsColumn) {
-    commands->SetLanguage(lang::Serbian);
+    commands->setLanguage(lang::Serbian);
     expectLanguage(*form, lang::Serbian);
-    commands->SetLanguage(lang::English);
+    commands->setLanguage(lang::English);
     expectLanguage(*form, lang::English);
 }
 
@@ -103,16 +103,16 @@ TEST_F(LanguageTest, TheLanguageMenuSwitchesAsTheTypedWordsDoAndChecksTheCurrent
     expectLanguage(*form, lang::English);
     EXPECT_EQ(checked(), std::pair(true, false));
     for (QChar c : QStringLiteral("SRPSKI"))
-        commands->Form_KeyPress(c);
+        commands->keyTyped(c);
     EXPECT_EQ(checked(), std::pair(false, true));
 }
 
 TEST_F(LanguageTest, AnUnknownLanguageNumberIsStoredButChangesNoCaption) {
-    commands->SetLanguage(lang::Serbian);
-    commands->SetLanguage(2);
+    commands->setLanguage(lang::Serbian);
+    commands->setLanguage(2);
     EXPECT_EQ(form->language, 2);
     EXPECT_EQ(form->caption, " M i r b e k i");
-    EXPECT_TRUE(form->picNaslov1.visible);
+    EXPECT_TRUE(form->serbianTitle.visible);
 }
 
 TEST_F(LanguageTest, TheLanguageWordsSwitchTheCaptionsAndEmptyTheBuffer) {
@@ -125,20 +125,20 @@ TEST_F(LanguageTest, TheLanguageWordsSwitchTheCaptionsAndEmptyTheBuffer) {
 }
 
 TEST_F(LanguageTest, MenuFlagsAsDesigned) {
-    const MenuItem &publish = form->mnuInternet[internet_menu::PublishHighscore];
+    const MenuItem &publish = form->internetMenu[internet_menu::PublishHighscore];
     EXPECT_FALSE(publish.visible);
     EXPECT_FALSE(publish.enabled);
-    EXPECT_FALSE(form->mnuOptions[option::Show].checked);
-    EXPECT_TRUE(form->mnuOptions[option::Footprints].checked);
+    EXPECT_FALSE(form->optionsMenu[option::Show].checked);
+    EXPECT_TRUE(form->optionsMenu[option::Footprints].checked);
 }
 
 TEST_F(LanguageTest, AClickOnTheSurfaceSwitchesTheLanguageOnlyInDevelopmentMode) {
-    commands->Form_Click();
+    commands->surfaceClicked();
     expectLanguage(*form, lang::English);
     development.on = true;
-    commands->Form_Click();
+    commands->surfaceClicked();
     expectLanguage(*form, lang::Serbian);
-    commands->Form_Click();
+    commands->surfaceClicked();
     expectLanguage(*form, lang::English);
 }
 

@@ -7,12 +7,12 @@ namespace {
 
 class MenuCommandsTest : public CommandsFixture {
 protected:
-    void options(int index) { commands->mnuOptions_Click(index); }
+    void options(int index) { commands->optionsMenuChosen(index); }
     QString stored(const QString &key) const { return settings.values.value("Settings/" + key); }
 };
 
 TEST_F(MenuCommandsTest, SoundFxSwitchesWritesTheSettingAndClicksBothWays) {
-    const MenuItem &item = form->mnuOptions[option::SoundEffects];
+    const MenuItem &item = form->optionsMenu[option::SoundEffects];
     ASSERT_TRUE(item.checked);
     options(option::SoundEffects);
     EXPECT_FALSE(item.checked);
@@ -29,10 +29,10 @@ TEST_F(MenuCommandsTest, SoundFxSwitchesWritesTheSettingAndClicksBothWays) {
 
 TEST_F(MenuCommandsTest, FootprintsSwitchAndWriteStepsOnly) {
     options(option::Footprints);
-    EXPECT_FALSE(form->mnuOptions[option::Footprints].checked);
+    EXPECT_FALSE(form->optionsMenu[option::Footprints].checked);
     EXPECT_EQ(stored("Steps"), "False");
     options(option::Footprints);
-    EXPECT_TRUE(form->mnuOptions[option::Footprints].checked);
+    EXPECT_TRUE(form->optionsMenu[option::Footprints].checked);
     EXPECT_EQ(stored("Steps"), "True");
     EXPECT_FALSE(settings.values.contains("Settings/Sound"));
     EXPECT_TRUE(sound.played.empty());
@@ -45,77 +45,77 @@ TEST_F(MenuCommandsTest, ARefusedSettingKeepsItsStoredValueWhileTheOptionTakesEf
     options(option::Footprints);
     EXPECT_EQ(stored("Sound"), "True");
     EXPECT_FALSE(settings.values.contains("Settings/Steps")) << "absent stays absent";
-    EXPECT_FALSE(form->mnuOptions[option::SoundEffects].checked);
+    EXPECT_FALSE(form->optionsMenu[option::SoundEffects].checked);
     EXPECT_EQ(form->soundOn, 0);
-    EXPECT_FALSE(form->mnuOptions[option::Footprints].checked);
+    EXPECT_FALSE(form->optionsMenu[option::Footprints].checked);
     EXPECT_TRUE(host.messages.empty()) << "nothing is reported";
 }
 
 TEST_F(MenuCommandsTest, ShowStartsTheDemonstrationAndEndsItWithTheBoardRedrawn) {
     put({20}, 4);
-    form->Polje[21].show(pictures::MoveImage(2)); // a look the demonstration left
+    form->cellPanels[21].show(pictures::walking(2)); // a look the demonstration left
     form->idleTicks = 7;
     options(option::Show);
-    EXPECT_TRUE(form->mnuOptions[option::Show].checked);
-    EXPECT_TRUE(form->Timer4->enabled());
+    EXPECT_TRUE(form->optionsMenu[option::Show].checked);
+    EXPECT_TRUE(form->demonstrationTimer->enabled());
     EXPECT_EQ(form->showMode, kTrue);
 
     options(option::Show);
-    EXPECT_FALSE(form->mnuOptions[option::Show].checked);
-    EXPECT_FALSE(form->Timer4->enabled());
+    EXPECT_FALSE(form->optionsMenu[option::Show].checked);
+    EXPECT_FALSE(form->demonstrationTimer->enabled());
     EXPECT_EQ(form->showMode, 0);
     EXPECT_EQ(form->idleTicks, 0);
-    EXPECT_TRUE(form->Polje[21].picture.isNull());
-    EXPECT_EQ(form->Polje[20].picture, pictures::OrgImage(4));
+    EXPECT_TRUE(form->cellPanels[21].picture.isNull());
+    EXPECT_EQ(form->cellPanels[20].picture, pictures::resting(4));
 
     options(option::Show);
-    EXPECT_TRUE(form->Timer4->enabled()) << "and again it starts";
+    EXPECT_TRUE(form->demonstrationTimer->enabled()) << "and again it starts";
 }
 
 TEST_F(MenuCommandsTest, ShowEndsADemonstrationTheIdleWatchStarted) {
     clock.advance(30 * 10'000);
     ASSERT_EQ(form->showMode, kTrue);
-    ASSERT_TRUE(form->mnuOptions[option::Show].checked);
+    ASSERT_TRUE(form->optionsMenu[option::Show].checked);
     options(option::Show);
     EXPECT_EQ(form->showMode, 0);
-    EXPECT_FALSE(form->Timer4->enabled());
+    EXPECT_FALSE(form->demonstrationTimer->enabled());
 }
 
 TEST_F(MenuCommandsTest, WindowsOpenFromTheirItemsAndTheTopItemsOnlyOpenTheirMenus) {
     for (int index = 0; index < top_menu::Count; ++index)
-        commands->mnuGlavni_Click(index);
+        commands->topMenuChosen(index);
     options(option::AnimationSpeed);
-    commands->mnuHelp_Click(help_menu::Help);
-    commands->mnuHelp_Click(help_menu::About);
+    commands->helpMenuChosen(help_menu::Help);
+    commands->helpMenuChosen(help_menu::About);
     EXPECT_EQ(host.windows, (std::vector<Host::Window>{Host::Window::Invaders, Host::Window::Speed, Host::Window::Help,
                                                        Host::Window::About}));
 }
 
 TEST_F(MenuCommandsTest, HighScoresShowsTheHallOfFameInViewMode) {
-    form->hofEntryMode = 1;
-    commands->mnuGame_Click(game_menu::HighScores);
-    EXPECT_EQ(form->hofEntryMode, 0);
+    form->hallEntryMode = 1;
+    commands->gameMenuChosen(game_menu::HighScores);
+    EXPECT_EQ(form->hallEntryMode, 0);
     EXPECT_EQ(hall.calls, QStringList{"ShowHall"});
 }
 
 TEST_F(MenuCommandsTest, ExitStopsTheWalkClockAndEndsTheProgram) {
     int ended = 0;
     commands->endProgram = [&ended] { ++ended; };
-    form->Timer1->setEnabled(true);
-    commands->mnuGame_Click(game_menu::Exit);
-    EXPECT_FALSE(form->Timer1->enabled());
+    form->walkTimer->setEnabled(true);
+    commands->gameMenuChosen(game_menu::Exit);
+    EXPECT_FALSE(form->walkTimer->enabled());
     EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MenuCommandsTest, WebPagesOpenUnderTheSitesAddressInTheCurrentLanguage) {
     settings.values.insert("Settings/WebSite", "http://scores.example.net");
-    commands->mnuInternet_Click(internet_menu::HighscorePage);
-    commands->mnuInternet_Click(internet_menu::HomePage);
-    commands->SetLanguage(lang::Serbian);
+    commands->internetMenuChosen(internet_menu::HighscorePage);
+    commands->internetMenuChosen(internet_menu::HomePage);
+    commands->setLanguage(lang::Serbian);
     settings.values.insert("Settings/WebSite", "https://scores.example.org/club/");
-    commands->mnuInternet_Click(internet_menu::HighscorePage);
-    commands->mnuInternet_Click(internet_menu::HomePage);
-    commands->mnuInternet_Click(internet_menu::PublishHighscore);
+    commands->internetMenuChosen(internet_menu::HighscorePage);
+    commands->internetMenuChosen(internet_menu::HomePage);
+    commands->internetMenuChosen(internet_menu::PublishHighscore);
     EXPECT_EQ(browser.opened,
               (std::vector<QString>{"http://scores.example.net/zandrel/highscores.asp", "http://scores.example.net",
                                     "https://scores.example.org/club/mirbek/highscores.asp",
@@ -126,24 +126,24 @@ TEST_F(MenuCommandsTest, WebPagesOpenUnderTheSitesAddressInTheCurrentLanguage) {
 // While the address is the placeholder, the player is asked for it first; a
 // page opens only once an address is given.
 TEST_F(MenuCommandsTest, WebPagesAskForTheScoreListAddressWhileItIsThePlaceholder) {
-    commands->mnuInternet_Click(internet_menu::HomePage);
+    commands->internetMenuChosen(internet_menu::HomePage);
     EXPECT_EQ(host.windows, std::vector<Host::Window>{Host::Window::ScoreListAddress});
     EXPECT_TRUE(browser.opened.empty()) << "the dialog was left without an address";
 
     host.onShowModal = [this](Host::Window) {
         settings.values.insert("Settings/WebSite", "https://club.example.net/");
     };
-    commands->mnuInternet_Click(internet_menu::HighscorePage);
+    commands->internetMenuChosen(internet_menu::HighscorePage);
     EXPECT_EQ(browser.opened, std::vector<QString>{"https://club.example.net/zandrel/highscores.asp"});
 
-    commands->mnuOptions_Click(option::ScoreListAddress);
+    commands->optionsMenuChosen(option::ScoreListAddress);
     EXPECT_EQ(host.windows.size(), 3u) << "the Options item always opens it";
 }
 
 TEST_F(MenuCommandsTest, IndexesNamingNoCommandDoNothing) {
     const GameState before = *form;
     for (MenuGroup group :
-         {MenuGroup::Glavni, MenuGroup::Game, MenuGroup::Options, MenuGroup::Internet, MenuGroup::Help}) {
+         {MenuGroup::MenuBar, MenuGroup::Game, MenuGroup::Options, MenuGroup::Internet, MenuGroup::Help}) {
         for (int index : {-1, 99}) {
             commands->menuClick(group, index);
         }

@@ -34,18 +34,18 @@ protected:
     // counters and flags a saved game keeps.
     void setUpGame() {
         form->stones = {44, 93, 6, 30, 69, -1};
-        form->CrtajKamenje();
+        form->drawStones();
         put({0, 1, 12}, 3);
         put({50, 51}, code::Joker);
         put({98}, 8);
         form->superKind[12] = power::Ghost;
-        form->Polje[12].show(pictures::OrgImage(power::Ghost));
-        form->Score = 1234;
+        form->cellPanels[12].show(pictures::resting(power::Ghost));
+        form->score = 1234;
         form->placedCount = {5, 4, 3, 2, 1, 6, 7, 8, 9, 3, 0};
         form->placedTotal = 48;
         form->superStock = {2, 0, 7, 0};
         form->gameId = 86401234;
-        form->laze = 1;
+        form->cheated = 1;
         form->cleanLevel = 2;
     }
     // A second game over a real settings file, loaded as the program loads
@@ -57,18 +57,18 @@ protected:
               game(services), commands(game) {}
         QtSettingsStore store;
         Services services;
-        Form1 game;
+        MainWindowCore game;
         MainCommands commands;
     };
     std::unique_ptr<OnFile> startOnFile(const QString &file) {
         auto onFile = std::make_unique<OnFile>(file, *this);
-        onFile->game.Form_Load();
+        onFile->game.start();
         onFile->commands.windowLoaded();
         EXPECT_TRUE(clock.runUntil([&game = onFile->game] { return !game.flashRunning(); }, 10'000));
         return onFile;
     }
-    void save(int slot) { commands->mnuSaveGame_Click(slot); }
-    void load(int slot) { commands->mnuLoadGame_Click(slot); }
+    void save(int slot) { commands->saveMenuChosen(slot); }
+    void load(int slot) { commands->loadMenuChosen(slot); }
     QMap<QString, QString> section(const QString &name) const {
         QMap<QString, QString> keys;
         for (auto it = settings.values.cbegin(); it != settings.values.cend(); ++it) {
@@ -124,7 +124,7 @@ TEST_F(SavedGamesTest, SaveThenLoadRestoresTheStoredGameAndDropsThreeFreshChicke
     EXPECT_EQ(host.messages[0].icon, Host::Icon::None);
     EXPECT_EQ(section("Game2").value("Saved"), "1");
 
-    form->NewGame();
+    form->newGame();
     settle();
     host.messages.clear();
     load(kSlot3);
@@ -133,9 +133,9 @@ TEST_F(SavedGamesTest, SaveThenLoadRestoresTheStoredGameAndDropsThreeFreshChicke
     EXPECT_EQ(host.messages[0].buttons, Host::Buttons::YesNo);
 
     expectBoardPlusThree(before.board);
-    EXPECT_EQ(form->Polje[12].picture, pictures::OrgImage(3)) << "the Ghost is a plain chicken again";
-    EXPECT_EQ(form->Score, 1234);
-    EXPECT_EQ(form->labScore.caption, "1234");
+    EXPECT_EQ(form->cellPanels[12].picture, pictures::resting(3)) << "the Ghost is a plain chicken again";
+    EXPECT_EQ(form->score, 1234);
+    EXPECT_EQ(form->scoreLabel.caption, "1234");
     int dropped = 0;
     for (int colour = 0; colour < code::Colours; ++colour) {
         const int more = form->placedCount[colour] - before.placedCount[colour];
@@ -146,11 +146,11 @@ TEST_F(SavedGamesTest, SaveThenLoadRestoresTheStoredGameAndDropsThreeFreshChicke
     EXPECT_EQ(form->placedTotal, 48 + 3);
     EXPECT_EQ(form->superStock[0], 2);
     EXPECT_EQ(form->superStock[2], 7);
-    EXPECT_EQ(form->Alat[2].caption, "7");
+    EXPECT_EQ(form->stockCounters[2].caption, "7");
     EXPECT_EQ(stonesOf(*form), stonesOf(before));
     EXPECT_EQ(form->gameId, 86401234) << "a result already in the hall of fame stays refused";
-    EXPECT_EQ(form->laze, 1);
-    EXPECT_TRUE(form->imgLaze.visible) << "the cheat travels with the game";
+    EXPECT_EQ(form->cheated, 1);
+    EXPECT_TRUE(form->cheatMark.visible) << "the cheat travels with the game";
     EXPECT_EQ(form->cleanLevel, 2);
     EXPECT_EQ(form->gameOver, 0);
     EXPECT_EQ(form->moveState, move_state::Resting);
@@ -184,10 +184,10 @@ TEST_F(SavedGamesTest, TheSettingsFileHoldsTheSlotsKeysAndLoadsBack) {
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath("game.ini");
     const auto onFile = startOnFile(file);
-    Form1 &game = onFile->game;
+    MainWindowCore &game = onFile->game;
     const Board saved = game.board;
 
-    onFile->commands.mnuSaveGame_Click(4);
+    onFile->commands.saveMenuChosen(4);
     {
         QSettings written(file, QSettings::IniFormat);
         written.beginGroup("Game4");
@@ -199,9 +199,9 @@ TEST_F(SavedGamesTest, TheSettingsFileHoldsTheSlotsKeysAndLoadsBack) {
         EXPECT_EQ(written.value("P" + QString::number(game.stones[0])).toString(), "250");
     }
 
-    game.NewGame();
+    game.newGame();
     ASSERT_TRUE(clock.runUntil([&game] { return !game.flashRunning(); }, 10'000));
-    onFile->commands.mnuLoadGame_Click(4);
+    onFile->commands.loadMenuChosen(4);
     int changed = 0;
     for (int cell = 0; cell < kCells; ++cell)
         changed += saved[cell] != game.board[cell] ? 1 : 0;
@@ -225,10 +225,10 @@ TEST_F(SavedGamesTest, AGarbledLineAtTheTopOfTheFileNeitherFailsASaveNorUndoesIt
 
     const auto onFile = startOnFile(file);
     host.messages.clear();
-    onFile->commands.mnuSaveGame_Click(kSlot3);
+    onFile->commands.saveMenuChosen(kSlot3);
     const SettingsValues third = saved_game::values(onFile->game);
-    onFile->game.Score += 500;
-    onFile->commands.mnuSaveGame_Click(3);
+    onFile->game.score += 500;
+    onFile->commands.saveMenuChosen(3);
     const SettingsValues fourth = saved_game::values(onFile->game);
 
     QStringList shown;
@@ -250,7 +250,7 @@ TEST_F(SavedGamesTest, AnEmptySlotAsksAndEitherAnswerLeavesTheGameAsItWas) {
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, kCancel);
         EXPECT_EQ(form->board, before.board);
-        EXPECT_EQ(form->Score, before.Score);
+        EXPECT_EQ(form->score, before.score);
         EXPECT_EQ(form->gameId, before.gameId);
         EXPECT_FALSE(form->flashRunning());
     }
@@ -281,7 +281,7 @@ TEST_F(SavedGamesTest, ARefusedWriteLeavesTheSlotExactlyAsItWasAndSaysSo) {
     setUpGame();
     save(kSlot3);
     const auto old = section("Game2");
-    form->Score = 9999;
+    form->score = 9999;
     form->board[77] = 2;
     settings.refuseWrites = true;
     host.messages.clear();
@@ -304,7 +304,7 @@ TEST_F(SavedGamesTest, ASlotWithoutStonesPutsThemOnTheirDefaultCells) {
     EXPECT_EQ(stonesOf(*form), (std::array<int16_t, kStones>{55, 7, 30, 59, 96}));
     for (int cell : {55, 7, 30, 59, 96}) {
         EXPECT_EQ(form->board[cell], code::Stone) << cell;
-        EXPECT_EQ(form->Polje[cell].picture, pictures::imgKamen()) << cell;
+        EXPECT_EQ(form->cellPanels[cell].picture, pictures::stone()) << cell;
     }
 }
 
@@ -322,7 +322,7 @@ TEST_F(SavedGamesTest, GarbageMissingAndOutOfRangeValuesTakeSoundValues) {
     load(3);
 
     EXPECT_EQ(form->gameId, -1);
-    EXPECT_EQ(form->laze, 1);
+    EXPECT_EQ(form->cheated, 1);
     EXPECT_EQ(form->stones[0], 55) << "off the board";
     EXPECT_EQ(form->stones[1], 7) << "negative";
     EXPECT_EQ(form->stones[2], 33);
@@ -334,11 +334,11 @@ TEST_F(SavedGamesTest, GarbageMissingAndOutOfRangeValuesTakeSoundValues) {
     EXPECT_EQ((std::array<int16_t, 3>{form->board[0], form->board[1], form->board[2]}),
               (std::array<int16_t, 3>{0, 0, 0}));
     EXPECT_EQ(form->board[3], code::Empty) << "no stone stands there";
-    EXPECT_TRUE(form->Polje[3].picture.isNull());
+    EXPECT_TRUE(form->cellPanels[3].picture.isNull());
     EXPECT_EQ(form->board[5], 2);
     EXPECT_EQ(form->board[6], code::Footprint);
     EXPECT_EQ(form->board[8], code::RemovalPending);
-    EXPECT_EQ(form->Score, 0);
+    EXPECT_EQ(form->score, 0);
     EXPECT_EQ(form->placedCount[0], 3) << "none stored, three dropped";
     EXPECT_EQ(form->placedCount[1], 0);
     EXPECT_EQ(form->placedTotal, 3);
@@ -356,7 +356,7 @@ TEST_F(SavedGamesTest, GarbageMissingAndOutOfRangeValuesTakeSoundValues) {
         chickensOnBoard += isChicken(form->board[cell]) ? 1 : 0;
         const int16_t c = form->board[cell];
         EXPECT_TRUE(c == code::Empty || isChicken(c) || c == code::SearchMark || c == code::Footprint ||
-                    c == code::RemovalPending || (c == code::Stone && form->IsKamen(cell)))
+                    c == code::RemovalPending || (c == code::Stone && form->isStone(cell)))
             << cell << " holds " << c;
     }
     EXPECT_EQ(stonesOnBoard, 5);
@@ -375,16 +375,16 @@ TEST_F(SavedGamesTest, AFootprintOrRemovalMarkLoadsWithoutAPictureAndRestoreGame
         settings.values.insert("Game/P34", "5");
         scriptLoadDrop();
         load(0);
-        EXPECT_EQ(form->Polje[34].picture, pictures::OrgImage(5));
+        EXPECT_EQ(form->cellPanels[34].picture, pictures::resting(5));
         EXPECT_EQ(form->board[33], mark);
-        EXPECT_TRUE(form->Polje[33].picture.isNull());
-        form->demonstration().RestoreGame();
+        EXPECT_TRUE(form->cellPanels[33].picture.isNull());
+        form->demonstration().endDemonstration();
         EXPECT_EQ(form->board[33], code::Empty);
     }
 }
 
 TEST_F(SavedGamesTest, SerbianQuestionsAndErrorFollowTheLanguage) {
-    commands->SetLanguage(lang::Serbian);
+    commands->setLanguage(lang::Serbian);
     settings.refuseWrites = true;
     save(0);
     load(0);
@@ -423,7 +423,7 @@ TEST_F(SavedGamesTest, CountersLoadedAtTheTopOfTheirWidthStayThereAsTheGameGoesO
         put({first, first + 1, first + 2, first + 3, first + 4}, 5);
         form->movingKind = power::None;
         form->target = static_cast<int16_t>(first + 4);
-        form->Proveri(form->walkRunning());
+        form->checkLines(form->walkRunning());
     };
     const Case cases[] = {
         {"a score near the top, then a line whose points are banked",
@@ -434,8 +434,8 @@ TEST_F(SavedGamesTest, CountersLoadedAtTheTopOfTheirWidthStayThereAsTheGameGoesO
              ticks(13); // the bonus label's effect ends
          },
          [this] {
-             EXPECT_EQ(form->Score, most32);
-             EXPECT_EQ(form->labScore.caption, QString::number(most32));
+             EXPECT_EQ(form->score, most32);
+             EXPECT_EQ(form->scoreLabel.caption, QString::number(most32));
          }},
         {"a score near the top, then two lines in a row, the second check banking the first",
          {{"Score", "2147483640"}},
@@ -443,7 +443,7 @@ TEST_F(SavedGamesTest, CountersLoadedAtTheTopOfTheirWidthStayThereAsTheGameGoesO
              line(4);
              line(6);
          },
-         [this] { EXPECT_EQ(form->Score, most32); }},
+         [this] { EXPECT_EQ(form->score, most32); }},
         {"every chicken ever placed counted at the top, then a drop",
          {{"SumAll", "2147483647"}, {"Sum0", "32767"}},
          [] {},
@@ -456,7 +456,7 @@ TEST_F(SavedGamesTest, CountersLoadedAtTheTopOfTheirWidthStayThereAsTheGameGoesO
          [] {},
          [this] {
              EXPECT_EQ(form->superStock[0], most16);
-             EXPECT_EQ(form->Alat[0].caption, QString::number(most16));
+             EXPECT_EQ(form->stockCounters[0].caption, QString::number(most16));
          }},
     };
     for (const Case &c : cases) {
@@ -476,11 +476,11 @@ TEST_F(SavedGamesTest, CountersLoadedAtTheTopOfTheirWidthStayThereAsTheGameGoesO
 TEST_F(SavedGamesTest, AStockBelowZeroOffersNoPower) {
     put({44}, 2);
     form->superStock = {-1, -32768, 0, 0};
-    form->presses().Press(44, Form1::kRightButton);
+    form->presses().press(44, MainWindowCore::kRightButton);
     EXPECT_EQ(form->superKind[44], power::None);
     EXPECT_EQ(form->moveState, move_state::Resting);
     form->superStock = {-1, 1, 0, 0};
-    form->presses().Press(44, Form1::kRightButton);
+    form->presses().press(44, MainWindowCore::kRightButton);
     EXPECT_EQ(form->superKind[44], power::Ghost) << "the Pilot is skipped";
 }
 

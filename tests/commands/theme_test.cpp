@@ -78,7 +78,7 @@ TEST_F(ThemeTest, TheMenuListsTheLooksInTheOrderOfTheirItems) {
     EXPECT_EQ(picture_theme::kThemes[theme_menu::Farmyard], Theme::Farmyard);
     EXPECT_EQ(picture_theme::kThemes[theme_menu::Night], Theme::Night);
     EXPECT_EQ(picture_theme::kThemes[theme_menu::HighContrast], Theme::HighContrast);
-    EXPECT_EQ(Form1Menus::submenu(MenuGroup::Options, option::Theme), MenuGroup::Theme);
+    EXPECT_EQ(MainWindowMenus::submenu(MenuGroup::Options, option::Theme), MenuGroup::Theme);
 }
 
 // What the store holds when the game starts, and the look it starts in.

@@ -44,7 +44,7 @@ TEST(KeywordBufferTest, TheTableHoldsItsWordsInTheirOrder) {
     EXPECT_EQ(table.mid(keyword::Clear1 - 1, 7),
               (QStringList{"CLEAR1", "CLEAR2", "CLEAR3", "CLEAR4", "CLEAR5", "CLEAR6", "CLEAR7"}));
     EXPECT_EQ(table[keyword::English - 1], "ENGLISH");
-    EXPECT_EQ(table[keyword::Srpski - 1], "SRPSKI");
+    EXPECT_EQ(table[keyword::Serbian - 1], "SRPSKI");
     for (const QString &word : table) {
         EXPECT_GE(word.size(), 2);
         EXPECT_LE(word.size(), 10);
@@ -70,10 +70,10 @@ TEST_F(TypedKeywordsTest, EachClearWordRemovesItsColourAndLetsTheQueueDrop) {
         type(c.word);
         EXPECT_EQ(count(c.colour), 0);
         EXPECT_EQ(form->superKind[c.colour * 2], power::None);
-        EXPECT_TRUE(form->Polje[c.colour * 2 + 1].picture.isNull());
+        EXPECT_TRUE(form->cellPanels[c.colour * 2 + 1].picture.isNull());
         EXPECT_EQ(chickens(), 2 * 10 - 2 + 3) << "the others stay, three drop";
-        EXPECT_EQ(form->laze, 1);
-        EXPECT_TRUE(form->imgLaze.visible);
+        EXPECT_EQ(form->cheated, 1);
+        EXPECT_TRUE(form->cheatMark.visible);
         EXPECT_TRUE(commands->keywords().typedKeys().isEmpty());
     }
 }
@@ -90,25 +90,25 @@ TEST_F(TypedKeywordsTest, KeysBeforeAWordDoNotMatterAndItActsOnItsLastKey) {
 
 TEST_F(TypedKeywordsTest, ClearAllEmptiesEveryCellStonesIncludedButKeepsTheStonesList) {
     form->stones = {44, 93, 25, 30, 69, -1};
-    form->CrtajKamenje();
+    form->drawStones();
     fillColours();
     const auto stones = form->stones;
     type("CLEARALL");
     EXPECT_EQ(chickens(), 3) << "only the drop";
     EXPECT_EQ(count(code::Stone), 0);
-    EXPECT_NE(form->Polje[44].picture, pictures::imgKamen());
+    EXPECT_NE(form->cellPanels[44].picture, pictures::stone());
     EXPECT_EQ(form->stones, stones);
-    EXPECT_EQ(form->laze, 1);
+    EXPECT_EQ(form->cheated, 1);
 }
 
 TEST_F(TypedKeywordsTest, SuperChickFillsTheStockAndMarksTheGame) {
     type("superchick");
     for (int k = 0; k < power::Kinds; ++k) {
         EXPECT_EQ(form->superStock[k], 999);
-        EXPECT_EQ(form->Alat[k].caption, "999");
+        EXPECT_EQ(form->stockCounters[k].caption, "999");
     }
-    EXPECT_EQ(form->laze, 1);
-    EXPECT_TRUE(form->imgLaze.visible);
+    EXPECT_EQ(form->cheated, 1);
+    EXPECT_TRUE(form->cheatMark.visible);
     EXPECT_FALSE(form->flashRunning()) << "nothing drops";
 }
 
@@ -116,14 +116,14 @@ TEST_F(TypedKeywordsTest, PileAndChickenOpenTheGreetingWindow) {
     type("PILE");
     type("CHICKEN");
     EXPECT_EQ(host.windows, (std::vector<Host::Window>{Host::Window::Greeting, Host::Window::Greeting}));
-    EXPECT_EQ(form->laze, 0);
-    EXPECT_FALSE(form->imgLaze.visible);
+    EXPECT_EQ(form->cheated, 0);
+    EXPECT_FALSE(form->cheatMark.visible);
 }
 
 TEST_F(TypedKeywordsTest, OutsideDevelopmentModeADevelopmentWordDoesNothingAndHidesALaterWord) {
-    commands->SetLanguage(lang::Serbian);
+    commands->setLanguage(lang::Serbian);
     type("DRUMENGLISH");
-    EXPECT_FALSE(form->Timer3->enabled());
+    EXPECT_FALSE(form->autoPlayTimer->enabled());
     EXPECT_EQ(form->language, lang::Serbian) << "DRUM comes first in the table";
     EXPECT_EQ(commands->keywords().typedKeys(), "DRUMENGLISH");
     // The word is found as soon as DRUM moves out of the last 15 characters.
@@ -145,48 +145,48 @@ protected:
 
 TEST_F(DevelopmentKeywordsTest, DrumAndGalaSwitchAutomaticPlayAndTheDemonstration) {
     type("DRUM");
-    EXPECT_TRUE(form->Timer3->enabled());
+    EXPECT_TRUE(form->autoPlayTimer->enabled());
     type("drum");
-    EXPECT_FALSE(form->Timer3->enabled());
+    EXPECT_FALSE(form->autoPlayTimer->enabled());
 
     type("GALA");
-    EXPECT_TRUE(form->Timer4->enabled());
+    EXPECT_TRUE(form->demonstrationTimer->enabled());
     EXPECT_EQ(form->showMode, kTrue);
     type("GALA");
-    EXPECT_FALSE(form->Timer4->enabled());
+    EXPECT_FALSE(form->demonstrationTimer->enabled());
     EXPECT_EQ(form->showMode, kTrue) << "set also when the switch turned it off";
-    EXPECT_FALSE(form->mnuOptions[option::Show].checked) << "the menu's mark is not touched";
-    EXPECT_EQ(form->laze, 0);
+    EXPECT_FALSE(form->optionsMenu[option::Show].checked) << "the menu's mark is not touched";
+    EXPECT_EQ(form->cheated, 0);
 }
 
 TEST_F(DevelopmentKeywordsTest, PointsCountdownAndFlourishWithoutTheCheatMark) {
-    form->Score = 120;
+    form->score = 120;
     form->pendingPoints = 30;
     type("500");
-    EXPECT_EQ(form->Score, 620);
-    EXPECT_EQ(form->labScore.caption, "620");
+    EXPECT_EQ(form->score, 620);
+    EXPECT_EQ(form->scoreLabel.caption, "620");
 
     type("CT");
-    EXPECT_TRUE(form->SuperTimer->enabled());
+    EXPECT_TRUE(form->cleanTimeTimer->enabled());
     EXPECT_EQ(form->cleanTicks, 0);
     EXPECT_EQ(form->cleanTime, 0) << "the countdown runs without a clean time";
-    EXPECT_TRUE(form->lblSuper.visible);
-    EXPECT_TRUE(form->lblSuper.animated);
-    EXPECT_EQ(form->lblSuper.picture, pictures::lblSuperIn());
+    EXPECT_TRUE(form->cleanTimeBanner.visible);
+    EXPECT_TRUE(form->cleanTimeBanner.animated);
+    EXPECT_EQ(form->cleanTimeBanner.picture, pictures::bannerOpening());
     EXPECT_TRUE(sound.played.empty());
 
     type("PT");
-    EXPECT_EQ(form->labPlus.caption, "+10");
-    EXPECT_EQ(form->labPlus.captionEffect, caption_effect::SpringOut);
+    EXPECT_EQ(form->bonusLabel.caption, "+10");
+    EXPECT_EQ(form->bonusLabel.captionEffect, caption_effect::SpringOut);
     EXPECT_EQ(form->pendingPoints, 30);
-    EXPECT_EQ(form->laze, 0);
-    EXPECT_FALSE(form->imgLaze.visible);
+    EXPECT_EQ(form->cheated, 0);
+    EXPECT_FALSE(form->cheatMark.visible);
 }
 
 TEST_F(DevelopmentKeywordsTest, RankWordsGoThroughTheHallOfFameAndMarkTheGame) {
     type("RANKQ3");
-    EXPECT_EQ(form->laze, 1);
-    EXPECT_TRUE(form->imgLaze.visible);
+    EXPECT_EQ(form->cheated, 1);
+    EXPECT_TRUE(form->cheatMark.visible);
     type("RANKQ1RANKQ5");
     EXPECT_EQ(hall.calls, (QStringList{"RaiseScoreToRank 3", "RaiseScoreToRank 1", "FillTestHall"}));
 }
@@ -204,9 +204,9 @@ TEST_F(DevelopmentKeywordsTest, KeysThatMatchNothingChangeNothing) {
     const GameState before = *form;
     type("QWXZ");
     EXPECT_EQ(form->board, before.board);
-    EXPECT_EQ(form->Score, before.Score);
-    EXPECT_FALSE(form->Timer3->enabled());
-    EXPECT_FALSE(form->Timer4->enabled());
+    EXPECT_EQ(form->score, before.score);
+    EXPECT_FALSE(form->autoPlayTimer->enabled());
+    EXPECT_FALSE(form->demonstrationTimer->enabled());
     EXPECT_TRUE(host.windows.empty());
     EXPECT_EQ(commands->keywords().typedKeys(), "QWXZ");
 }

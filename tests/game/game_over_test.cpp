@@ -10,22 +10,22 @@ const QString kNewGame = QStringLiteral("                 New game ?");
 // Remembers what the main window had stopped when the result was handed over.
 class RecordingHall : public HallOfFame {
 public:
-    explicit RecordingHall(Form1 &form) : form_(form) {}
-    void EnterResult() override {
-        entries.push_back({form_.Timer1->enabled(), form_.Timer2->enabled(), form_.hofEntryMode});
+    explicit RecordingHall(MainWindowCore &form) : form_(form) {}
+    void enterResult() override {
+        entries.push_back({form_.walkTimer->enabled(), form_.removalTimer->enabled(), form_.hallEntryMode});
     }
-    void LoadHall() override {}
-    void ShowHall() override {}
-    void FillTestHall() override {}
-    void RaiseScoreToRank(int) override {}
+    void loadHall() override {}
+    void showHall() override {}
+    void fillTestHall() override {}
+    void raiseScoreToRank(int) override {}
     struct Entry {
-        bool timer1, timer2;
+        bool walkTimerOn, removalTimerOn;
         int16_t entryMode;
     };
     std::vector<Entry> entries;
 
 private:
-    Form1 &form_;
+    MainWindowCore &form_;
 };
 
 class GameOverTest : public LoadedGameFixture {
@@ -34,9 +34,9 @@ protected:
         LoadedGameFixture::SetUp();
         form->setHallOfFame(&hall);
         form->gameId = 123456.0;
-        form->Score = 700;
-        form->hofScore = {5000, 4000, 3000, 2000, 1000, 900, 800, 600};
-        form->hofGame = {1, 2, 3, 4, 5, 6, 7, 8};
+        form->score = 700;
+        form->hallScores = {5000, 4000, 3000, 2000, 1000, 900, 800, 600};
+        form->hallGames = {1, 2, 3, 4, 5, 6, 7, 8};
         form->cleanLevel = 100; // no clean time in the way of the drops
     }
     void TearDown() override {
@@ -49,8 +49,8 @@ protected:
         fillWithoutLines(99);
         form->nextColours = {7, 7, 7, 0};
         form->lastNext = 2;
-        form->cmdRnd.visible = true;
-        form->drop().Prebaci3();
+        form->redrawButton.visible = true;
+        form->drop().dropNextThree();
     }
 
     RecordingHall hall{*form};
@@ -65,7 +65,7 @@ TEST_F(GameOverTest, AFullBoardEndsTheGameAfterTheFlash) {
     EXPECT_EQ(form->gameOver, 0) << "the end comes once the chickens have settled";
     settle();
     EXPECT_EQ(form->gameOver, kTrue);
-    EXPECT_FALSE(form->cmdRnd.visible);
+    EXPECT_FALSE(form->redrawButton.visible);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].title, "Zandrel Redid");
     EXPECT_EQ(host.messages[0].text, kNewGame);
@@ -78,19 +78,19 @@ TEST_F(GameOverTest, YesStartsANewGame) {
     bool continued = false;
     fillWithoutLines(99);
     form->lastNext = 0;
-    form->drop().Prebaci3([&] { continued = true; });
+    form->drop().dropNextThree([&] { continued = true; });
     settle();
     EXPECT_FALSE(continued) << "what waited on the old board is void; the new game draws its own queue";
-    EXPECT_TRUE(form->TimerBoja->enabled()) << "the new game's queue is being revealed";
+    EXPECT_TRUE(form->revealTimer->enabled()) << "the new game's queue is being revealed";
     EXPECT_EQ(form->gameOver, 0);
     EXPECT_EQ(cellsWithCode(code::Stone).size(), 5u);
     EXPECT_EQ(form->onBoard, 3);
-    EXPECT_EQ(form->Score, 0);
+    EXPECT_EQ(form->score, 0);
 }
 
 TEST_F(GameOverTest, SerbianTexts) {
     form->useLanguage(1);
-    form->hofGame[5] = 123456.0;
+    form->hallGames[5] = 123456.0;
     host.answers = {Host::Answer::Ok, Host::Answer::No};
     dropIntoLastCell();
     settle();
@@ -103,7 +103,7 @@ TEST_F(GameOverTest, WhoIsOfferedToTheHallOfFame) {
     struct Case {
         const char *what;
         int32_t score;
-        int16_t laze;
+        int16_t cheated;
         double gameId;
         bool offered;
         bool alreadyMessage;
@@ -118,10 +118,10 @@ TEST_F(GameOverTest, WhoIsOfferedToTheHallOfFame) {
         SCOPED_TRACE(c.what);
         clearBoard();
         form->gameOver = 0;
-        form->Score = c.score;
-        form->laze = c.laze;
+        form->score = c.score;
+        form->cheated = c.cheated;
         form->gameId = c.gameId;
-        form->hofEntryMode = 0;
+        form->hallEntryMode = 0;
         hall.entries.clear();
         host.messages.clear();
         host.answers = {Host::Answer::Ok, Host::Answer::No};
@@ -131,8 +131,8 @@ TEST_F(GameOverTest, WhoIsOfferedToTheHallOfFame) {
         settle();
         ASSERT_EQ(hall.entries.size(), c.offered ? 1u : 0u);
         if (c.offered) {
-            EXPECT_FALSE(hall.entries[0].timer1);
-            EXPECT_FALSE(hall.entries[0].timer2);
+            EXPECT_FALSE(hall.entries[0].walkTimerOn);
+            EXPECT_FALSE(hall.entries[0].removalTimerOn);
             EXPECT_EQ(hall.entries[0].entryMode, 1);
         }
         ASSERT_EQ(host.messages.size(), c.alreadyMessage ? 2u : 1u);
@@ -160,7 +160,7 @@ TEST_F(GameOverTest, ALineOnTheLastFreeCellKeepsTheGameGoing) {
     put({95, 96, 97, 98}, 7);
     form->nextColours = {7, 7, 7, 0};
     form->lastNext = 2;
-    form->drop().Prebaci3();
+    form->drop().dropNextThree();
     settle();
     EXPECT_EQ(form->gameOver, 0);
     EXPECT_TRUE(host.messages.empty());
@@ -173,9 +173,9 @@ TEST_F(GameOverTest, TwoDropsSettlingOnAFullBoardAskOnce) {
     put({98, 99}, code::Empty);
     form->lastNext = 0;
     form->nextColours = {7, 7, 7, 0};
-    form->drop().Prebaci3();
+    form->drop().dropNextThree();
     clock.advance(200);
-    form->drop().Prebaci3();
+    form->drop().dropNextThree();
     settle();
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(hall.entries.size(), 1u);
@@ -187,10 +187,10 @@ TEST_F(GameOverTest, ANewGameFromTheQuestionCancelsTheOtherFlashes) {
     put({98, 99}, code::Empty);
     form->lastNext = 0;
     form->nextColours = {7, 7, 7, 0};
-    form->drop().Prebaci3();
+    form->drop().dropNextThree();
     clock.advance(100); // the second drop's flash ends one tick later
     random.script({0.0});
-    form->drop().Prebaci3([&] { secondContinued = true; });
+    form->drop().dropNextThree([&] { secondContinued = true; });
     ASSERT_EQ(cellsWithCode(code::Empty).size(), 0u) << "the board is full once the second chicken drops";
     clock.advance(600);
     ASSERT_EQ(host.messages.size(), 1u) << "the first flash saw the full board";
@@ -207,7 +207,7 @@ TEST_F(GameOverTest, ANewGameFromTheQuestionCancelsTheOtherFlashes) {
 TEST_F(GameOverTest, DropsAloneFillTheBoardAndEndTheGame) {
     form->setHallOfFame(nullptr);
     host.answers = {Host::Answer::No};
-    form->NewGame();
+    form->newGame();
     settle();
     const auto stones = form->stones;
     int drops = 0;
@@ -217,8 +217,8 @@ TEST_F(GameOverTest, DropsAloneFillTheBoardAndEndTheGame) {
             if (form->board[cell] == code::RemovalPending)
                 form->board[cell] = code::Empty;
         }
-        form->Timer2->setEnabled(false);
-        form->drop().Prebaci3([this] { form->Napuni3(); });
+        form->removalTimer->setEnabled(false);
+        form->drop().dropNextThree([this] { form->drawNextThree(); });
         settle();
         ++drops;
         for (int i = 0; i < kStones; ++i)

@@ -49,9 +49,9 @@ TEST(HallTableTest, ANewResultTakesTheFirstRankWithASmallerScore) {
 TEST(HallTableTest, CopiesToAndFromTheGameState) {
     GameState state;
     SharedHall(state).replaceTable(ranked());
-    EXPECT_EQ(state.hofName[3], "n3");
-    EXPECT_EQ(state.hofScore[3], 500);
-    EXPECT_EQ(state.hofGame[3], 4);
+    EXPECT_EQ(state.hallNames[3], "n3");
+    EXPECT_EQ(state.hallScores[3], 500);
+    EXPECT_EQ(state.hallGames[3], 4);
     EXPECT_EQ(HallTable::of(state), ranked());
 }
 

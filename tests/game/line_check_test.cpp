@@ -15,7 +15,7 @@ protected:
         form->board[cell] = colour;
         form->target = static_cast<int16_t>(cell);
         form->moveState = move_state::Moving;
-        form->Proveri(form->walkRunning());
+        form->checkLines(form->walkRunning());
     }
 };
 
@@ -148,30 +148,30 @@ TEST_F(LineCheckTest, FourPlusTheMovedOneScoreTenAndWaitForTheCaptionToBank) {
     land(44, 3);
     EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{40, 41, 42, 43, 44}));
     for (int cell : {40, 41, 42, 43, 44}) {
-        EXPECT_EQ(form->Polje[cell].picture, pictures::MoveImage(3)) << cell;
-        EXPECT_EQ(form->Polje[cell].frames(), pictures::MoveImage(3).frames);
-        EXPECT_TRUE(form->Polje[cell].animated);
+        EXPECT_EQ(form->cellPanels[cell].picture, pictures::walking(3)) << cell;
+        EXPECT_EQ(form->cellPanels[cell].frames(), pictures::walking(3).frames);
+        EXPECT_TRUE(form->cellPanels[cell].animated);
     }
-    EXPECT_EQ(form->labPlus.caption, "+ 10");
+    EXPECT_EQ(form->bonusLabel.caption, "+ 10");
     EXPECT_EQ(form->pendingPoints, 10);
-    EXPECT_EQ(form->Score, 0) << "banked only when the caption effect ends or at the next scoring";
+    EXPECT_EQ(form->score, 0) << "banked only when the caption effect ends or at the next scoring";
     EXPECT_EQ(form->streak, 1);
-    EXPECT_EQ(form->labPlus.captionEffect, 2);
-    EXPECT_TRUE(form->labPlusEffect->enabled());
-    EXPECT_TRUE(form->Timer2->enabled()) << "the removal timer";
+    EXPECT_EQ(form->bonusLabel.captionEffect, 2);
+    EXPECT_TRUE(form->bonusEffectTimer->enabled());
+    EXPECT_TRUE(form->removalTimer->enabled()) << "the removal timer";
     EXPECT_EQ(form->moveState, 3) << "the removal, not the check, ends the move";
     EXPECT_EQ(sound.numbers(), std::vector<int16_t>{120});
     EXPECT_EQ(form->boardCount[3], 0) << "the statistics no longer count the line";
 
     // Next turn (the removal has emptied the cells): a line of six.
     clearBoard();
-    form->Timer2->setEnabled(false);
+    form->removalTimer->setEnabled(false);
     put({70, 71, 72, 74, 75}, 6);
     land(73, 6);
-    EXPECT_EQ(form->Score, 10);
-    EXPECT_EQ(form->labScore.caption, "10");
+    EXPECT_EQ(form->score, 10);
+    EXPECT_EQ(form->scoreLabel.caption, "10");
     EXPECT_EQ(form->pendingPoints, 30);
-    EXPECT_EQ(form->labPlus.caption, "2 x 15");
+    EXPECT_EQ(form->bonusLabel.caption, "2 x 15");
     EXPECT_EQ(form->streak, 2);
 }
 
@@ -190,7 +190,7 @@ TEST_F(LineCheckTest, ARowAndAColumnTogetherScoreThirty) {
     EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{12, 22, 32, 42, 50, 51, 52, 53, 54}))
         << "the column sees the target as it was, though the row marked it already";
     EXPECT_EQ(form->pendingPoints, 30);
-    EXPECT_EQ(form->labPlus.caption, "+ 30");
+    EXPECT_EQ(form->bonusLabel.caption, "+ 30");
 }
 
 TEST_F(LineCheckTest, ARunOfOtherCellsDoesNotCount) {
@@ -204,7 +204,7 @@ TEST_F(LineCheckTest, ARunOfOtherCellsDoesNotCount) {
     EXPECT_EQ(form->moveState, 0);
     EXPECT_EQ(form->streak, 0);
     EXPECT_EQ(form->pendingPoints, 25) << "a check that finds nothing leaves the pending points";
-    EXPECT_FALSE(form->Timer2->enabled());
+    EXPECT_FALSE(form->removalTimer->enabled());
     EXPECT_TRUE(sound.played.empty());
 }
 
@@ -217,18 +217,18 @@ TEST_F(LineCheckTest, AGhostBlastsTheChickensAroundItButNotAStone) {
     form->movingKind = power::Ghost;
     land(34, 5);
     EXPECT_EQ(cellsWithCode(code::RemovalPending), (std::vector<int>{33, 34, 35, 44}));
-    EXPECT_EQ(form->Polje[34].picture, pictures::MoveImage(20));
-    EXPECT_EQ(form->Polje[34].frames(), pictures::MoveImage(20).frames);
-    EXPECT_EQ(form->Polje[44].picture, pictures::MoveImage(2));
+    EXPECT_EQ(form->cellPanels[34].picture, pictures::walking(20));
+    EXPECT_EQ(form->cellPanels[34].frames(), pictures::walking(20).frames);
+    EXPECT_EQ(form->cellPanels[44].picture, pictures::walking(2));
     EXPECT_EQ(form->board[43], code::Stone);
     EXPECT_EQ(form->board[24], code::Footprint);
     EXPECT_EQ(form->superStock[1], 0);
-    EXPECT_EQ(form->Alat[1].caption, "0");
+    EXPECT_EQ(form->stockCounters[1].caption, "0");
     EXPECT_EQ(form->blastDone, 1);
     EXPECT_EQ(form->movingKind, 0);
     EXPECT_EQ(form->streak, 0) << "a blast scores nothing and ends the streak";
     EXPECT_EQ(form->pendingPoints, 0);
-    EXPECT_TRUE(form->Timer2->enabled());
+    EXPECT_TRUE(form->removalTimer->enabled());
 }
 
 TEST_F(LineCheckTest, ALongStreakDoesNotWrapThePendingPoints) {
@@ -236,16 +236,16 @@ TEST_F(LineCheckTest, ALongStreakDoesNotWrapThePendingPoints) {
     form->pendingPoints = 0;
     put({40, 41, 42, 43, 45, 46, 47, 48, 49}, 0);
     land(44, 0);
-    EXPECT_EQ(form->labPlus.caption, "3001 x 50");
+    EXPECT_EQ(form->bonusLabel.caption, "3001 x 50");
     EXPECT_EQ(form->pendingPoints, 3001 * 50);
     EXPECT_GT(form->pendingPoints, 32767);
 
     form->streak = 32767;
-    form->Score = 0;
+    form->score = 0;
     clearBoard();
     put({40, 41, 42, 43}, 0);
     land(44, 0);
-    EXPECT_EQ(form->Score, 3001 * 50);
+    EXPECT_EQ(form->score, 3001 * 50);
     EXPECT_EQ(form->pendingPoints, 32768 * 10);
     EXPECT_EQ(form->streak, 32767) << "the streak stops at its top instead of turning negative";
 }

@@ -14,8 +14,8 @@ TEST_F(MainWindowTest, NewTimingsAreKeptInRangeStoredAndTakenByTheBoardEvenWhenT
     form->setTimings(5, 9000);
     EXPECT_EQ(form->walkSpeed(), 10);
     EXPECT_EQ(form->danceTime(), 5000);
-    EXPECT_EQ(form->Timer1->interval(), 10);
-    EXPECT_EQ(form->Timer2->interval(), 5000);
+    EXPECT_EQ(form->walkTimer->interval(), 10);
+    EXPECT_EQ(form->removalTimer->interval(), 5000);
     EXPECT_EQ(settings.values.value("Settings/Timer1"), "10");
     EXPECT_EQ(settings.values.value("Settings/Timer2"), "5000");
 
@@ -23,8 +23,8 @@ TEST_F(MainWindowTest, NewTimingsAreKeptInRangeStoredAndTakenByTheBoardEvenWhenT
     form->setTimings(450, 600);
     EXPECT_EQ(settings.values.value("Settings/Timer1"), "10");
     EXPECT_EQ(settings.values.value("Settings/Timer2"), "5000");
-    EXPECT_EQ(form->Timer1->interval(), 450);
-    EXPECT_EQ(form->Timer2->interval(), 600);
+    EXPECT_EQ(form->walkTimer->interval(), 450);
+    EXPECT_EQ(form->removalTimer->interval(), 600);
     EXPECT_TRUE(host.messages.empty()) << "not reported";
 }
 

@@ -12,18 +12,18 @@ namespace {
 using NewGameTest = LoadedGameFixture;
 
 TEST_F(NewGameTest, AFreshGame) {
-    form->Score = 1234;
+    form->score = 1234;
     form->superStock = {0, 4, 0, 0};
     form->gameOver = kTrue;
     form->streak = 5;
     form->pendingPoints = 40;
-    form->NewGame();
+    form->newGame();
     EXPECT_EQ(cellsWithCode(code::Stone).size(), 5u);
     EXPECT_EQ(form->superStock, (std::array<int16_t, 4>{1, 1, 1, 0}));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(form->Alat[i].caption, "1");
-    EXPECT_EQ(form->Score, 0);
-    EXPECT_EQ(form->labScore.caption, "0");
+        EXPECT_EQ(form->stockCounters[i].caption, "1");
+    EXPECT_EQ(form->score, 0);
+    EXPECT_EQ(form->scoreLabel.caption, "0");
     EXPECT_EQ(form->gameOver, 0);
     EXPECT_EQ(form->streak, 0);
     EXPECT_EQ(form->pendingPoints, 0);
@@ -31,7 +31,7 @@ TEST_F(NewGameTest, AFreshGame) {
     EXPECT_EQ(form->placedTotal, 3);
     EXPECT_EQ(form->lastNext, 2);
     settle();
-    EXPECT_TRUE(form->cmdRnd.visible) << "the queue after the first drop offers the re-draw";
+    EXPECT_TRUE(form->redrawButton.visible) << "the queue after the first drop offers the re-draw";
 }
 
 TEST_F(NewGameTest, TheGameIdAndTheStonesFollowTheDraws) {
@@ -39,15 +39,15 @@ TEST_F(NewGameTest, TheGameIdAndTheStonesFollowTheDraws) {
                    0.1, 0.45,             // centre stone: 9 is refused, 44 taken
                    0.99, 0.0, 0.5, 0.7}); // 94, 5, 30, 79
     const double t = clock.timeOfDay();
-    form->NewGame();
+    form->newGame();
     EXPECT_EQ(form->gameId, std::trunc(t + t * 1000 + 11993823));
     EXPECT_EQ(form->stones, (std::array<int16_t, 6>{44, 94, 5, 30, 79, -1}));
     for (int i = 0; i < kStones; ++i) {
         EXPECT_EQ(form->board[form->stones[i]], code::Stone);
-        EXPECT_EQ(form->Polje[form->stones[i]].picture, pictures::imgKamen());
-        EXPECT_TRUE(form->IsKamen(form->stones[i]));
+        EXPECT_EQ(form->cellPanels[form->stones[i]].picture, pictures::stone());
+        EXPECT_TRUE(form->isStone(form->stones[i]));
     }
-    EXPECT_FALSE(form->IsKamen(45));
+    EXPECT_FALSE(form->isStone(45));
 }
 
 TEST_F(NewGameTest, StonesStayInTheirAreasAndUseAllOfThem) {
@@ -60,7 +60,7 @@ TEST_F(NewGameTest, StonesStayInTheirAreasAndUseAllOfThem) {
     }};
     std::array<std::set<int>, kStones> seen;
     for (int game = 0; game < 400; ++game) {
-        form->NewGame();
+        form->newGame();
         for (int i = 0; i < kStones; ++i) {
             ASSERT_TRUE(areas[i].count(form->stones[i])) << "stone " << i << " at " << form->stones[i];
             seen[i].insert(form->stones[i]);
@@ -90,17 +90,17 @@ TEST_F(NewGameTest, TheQueueDrawsColoursAndJokers) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.score << ", draws " << c.colourDraw << ", " << c.jokerDraw);
-        form->Score = c.score;
+        form->score = c.score;
         random.script({c.colourDraw, c.jokerDraw, 0.0, 0.0, 0.99, 0.99});
-        form->Napuni3();
+        form->drawNextThree();
         EXPECT_EQ(random.scriptedLeft(), 0u) << "two draws for every entry, Joker or not";
         EXPECT_EQ(form->nextColours[0], c.expected);
         EXPECT_EQ(form->nextColours[1], 0);
         EXPECT_EQ(form->nextColours[2], c.score >= 500 ? 8 : 7);
-        EXPECT_EQ(form->picStat[8].visible, c.score >= 500);
-        EXPECT_EQ(form->labStat[8].visible, c.score >= 500);
+        EXPECT_EQ(form->statisticsPanels[8].visible, c.score >= 500);
+        EXPECT_EQ(form->statisticsLabels[8].visible, c.score >= 500);
         EXPECT_EQ(form->revealStep, 0);
-        EXPECT_TRUE(form->TimerBoja->enabled()) << "the reveal starts";
+        EXPECT_TRUE(form->revealTimer->enabled()) << "the reveal starts";
     }
 }
 
@@ -119,9 +119,9 @@ TEST_F(NewGameTest, TheRedrawButtonSkipsOneDropAfterUse) {
     for (const Case &c : cases) {
         form->redrawUsed = c.used;
         form->redrawReady = c.ready;
-        form->cmdRnd.visible = c.visibleBefore;
-        form->Napuni3();
-        EXPECT_EQ(form->cmdRnd.visible, c.visibleAfter);
+        form->redrawButton.visible = c.visibleBefore;
+        form->drawNextThree();
+        EXPECT_EQ(form->redrawButton.visible, c.visibleAfter);
         EXPECT_EQ(form->redrawReady, c.readyAfter);
     }
 }
@@ -136,24 +136,24 @@ TEST_F(FirstQueueTest, ThePanelsKeepWhatTheyShowedUntilTheSecondQueueIsRevealed)
     for (const char *when : {"at start", "after a new game", "after a new game during a reveal"}) {
         SCOPED_TRACE(when);
         if (std::string(when) == "after a new game") {
-            form->NewGame();
+            form->newGame();
         } else if (std::string(when) != "at start") {
-            form->Napuni3();
+            form->drawNextThree();
             clock.advance(450); // two of the three panels revealed
-            form->NewGame();
+            form->newGame();
         }
         std::array<Picture, kQueue> before;
         for (int i = 0; i < kQueue; ++i)
-            before[i] = form->NextP[i].picture;
+            before[i] = form->queuePanels[i].picture;
         ASSERT_TRUE(form->flashRunning());
         while (form->flashRunning()) {
             clock.advance(10);
             for (int i = 0; i < kQueue; ++i)
-                ASSERT_EQ(form->NextP[i].picture, before[i]) << "panel " << i << " at " << clock.now() << " ms";
+                ASSERT_EQ(form->queuePanels[i].picture, before[i]) << "panel " << i << " at " << clock.now() << " ms";
         }
-        ASSERT_TRUE(clock.runUntil([this] { return !form->TimerBoja->enabled(); }, 5000));
+        ASSERT_TRUE(clock.runUntil([this] { return !form->revealTimer->enabled(); }, 5000));
         for (int i = 0; i < kQueue; ++i)
-            EXPECT_EQ(form->NextP[i].picture, pictures::picNextR(form->nextColours[i])) << i;
+            EXPECT_EQ(form->queuePanels[i].picture, pictures::queueSettled(form->nextColours[i])) << i;
     }
 }
 

@@ -161,20 +161,20 @@ TEST_F(RouteTest, OnRandomBoardsARouteIsFoundExactlyWhenOneExists) {
     }
 }
 
-// RacunajPut applies the search to the game: marks on the board, the route in
+// findPath applies the search to the game: marks on the board, the route in
 // `path`, the flag set.
-class RacunajPutTest : public LoadedGameFixture {
+class FindPathTest : public LoadedGameFixture {
 protected:
     void searchFrom(int from, int to) {
         form->selected = static_cast<int16_t>(from);
         form->target = static_cast<int16_t>(to);
         form->pathDepth = 0;
         form->pathFound = 0;
-        form->RacunajPut(static_cast<int16_t>(from), -1);
+        form->findPath(static_cast<int16_t>(from), -1);
     }
 };
 
-TEST_F(RacunajPutTest, LeavesItsMarksTheRouteAndTheFlag) {
+TEST_F(FindPathTest, LeavesItsMarksTheRouteAndTheFlag) {
     put({0, 1, 12, 21}, 6);
     const Board before = form->board;
     searchFrom(0, 2);
@@ -191,7 +191,7 @@ TEST_F(RacunajPutTest, LeavesItsMarksTheRouteAndTheFlag) {
     EXPECT_EQ(form->board[kCarrier], 0) << "the carrier entry is not a board cell";
 }
 
-TEST_F(RacunajPutTest, ABoxerSelectedClimbsOverAndABoxedInChickenLeavesTheFlagDown) {
+TEST_F(FindPathTest, ABoxerSelectedClimbsOverAndABoxedInChickenLeavesTheFlagDown) {
     fillWithoutLines();
     form->superKind[0] = power::Boxer;
     searchFrom(0, 57);

@@ -20,16 +20,16 @@ TEST(SharedHallTest, ANameGoesToItsOwnRankAndNowhereOutsideTheTable) {
 
 TEST(SharedHallTest, ACheatScoreMarksTheGameAndLeavesTheTableAlone) {
     GameState state;
-    state.hofScore[0] = 900;
+    state.hallScores[0] = 900;
     SharedHall shared(state);
     shared.setEntryMode(true);
     shared.giveCheatScore(901);
-    EXPECT_EQ(state.laze, 1);
-    EXPECT_EQ(state.Score, 901);
-    EXPECT_EQ(state.hofEntryMode, 1);
-    EXPECT_EQ(state.hofScore[0], 900);
+    EXPECT_EQ(state.cheated, 1);
+    EXPECT_EQ(state.score, 901);
+    EXPECT_EQ(state.hallEntryMode, 1);
+    EXPECT_EQ(state.hallScores[0], 900);
     shared.setEntryMode(false);
-    EXPECT_EQ(state.hofEntryMode, 0);
+    EXPECT_EQ(state.hallEntryMode, 0);
 }
 
 } // namespace

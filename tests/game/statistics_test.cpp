@@ -33,15 +33,15 @@ TEST_F(StatisticsTest, CountsAndRaisesThePanels) {
     put({60, 61}, code::Joker);
     put({70}, code::RemovalPending);
     put({71}, code::Stone);
-    form->CalcOnBoard();
+    form->countOnBoard();
 
     const int tops[] = {437, 449, 449, 433, 437, 441, 449, 439, 449};
     for (int colour = 0; colour < 9; ++colour) {
         EXPECT_EQ(form->boardCount[colour], counts[colour]) << colour;
-        EXPECT_EQ(form->picStat[colour].geometry.top(), tops[colour]) << colour;
-        EXPECT_EQ(form->labStat[colour].caption, QString::number(counts[colour])) << colour;
+        EXPECT_EQ(form->statisticsPanels[colour].geometry.top(), tops[colour]) << colour;
+        EXPECT_EQ(form->statisticsLabels[colour].caption, QString::number(counts[colour])) << colour;
     }
-    EXPECT_EQ(form->picStat[1].geometry.left(), 22 + 44) << "panels move up and down only";
+    EXPECT_EQ(form->statisticsPanels[1].geometry.left(), 22 + 44) << "panels move up and down only";
     EXPECT_EQ(form->boardCount[code::Joker], 2);
     EXPECT_EQ(form->onBoard, 14 + 2) << "Jokers count, marks and stones do not";
 }

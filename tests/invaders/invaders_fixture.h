@@ -16,11 +16,11 @@
 class InvadersFixture : public ::testing::Test, protected FakeServices {
 protected:
     void SetUp() override {
-        inv = std::make_unique<frmInv>(main, services);
-        inv->Form_Load();
+        invaders = std::make_unique<InvadersWindow>(main, services);
+        invaders->open();
     }
-    void TearDown() override { inv.reset(); }
+    void TearDown() override { invaders.reset(); }
 
     FakeMainWindow main{settings};
-    std::unique_ptr<frmInv> inv;
+    std::unique_ptr<InvadersWindow> invaders;
 };

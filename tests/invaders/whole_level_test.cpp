@@ -14,16 +14,16 @@ namespace {
 // that fall, and never runs into (or across) one that stands.
 class Pilot {
 public:
-    explicit Pilot(frmInv &inv) : inv_(inv) {}
+    explicit Pilot(InvadersWindow &invaders) : invaders_(invaders) {}
 
     void act() {
-        if (inv_.Timer5->enabled())
+        if (invaders_.crashTimer->enabled())
             return;
-        const int now = inv_.Image1.geometry.left();
+        const int now = invaders_.ship.geometry.left();
         const int next = std::clamp(bestPlace(now), now - kStride, now + kStride);
-        inv_.Form_MouseMove(next + kHalfShip);
-        if (!inv_.Shape1.visible)
-            inv_.Form_MouseDown(0, 0);
+        invaders_.mouseMoved(next + kHalfShip);
+        if (!invaders_.shot.visible)
+            invaders_.mousePressed(0, 0);
     }
 
 private:
@@ -36,19 +36,19 @@ private:
     // falling ones.
     int bestPlace(int now) const {
         int lo = 0;
-        int hi = inv_.clientSize().width() - kShip;
+        int hi = invaders_.clientSize().width() - kShip;
         int aim = now;
         int nearest = 1'000'000;
-        for (int i = 1; i <= frmInv::kInvaders; ++i) {
-            const QRect s = inv_.imgStoj[i].geometry;
-            if (inv_.imgStoj[i].visible) {
+        for (int i = 1; i <= InvadersWindow::kInvaders; ++i) {
+            const QRect s = invaders_.standingInvaders[i].geometry;
+            if (invaders_.standingInvaders[i].visible) {
                 if (s.left() <= now)
                     lo = std::max(lo, s.left() + kShip);
                 else
                     hi = std::min(hi, s.left() - kShip);
             }
-            const int under = inv_.Img[i].geometry.center().x() - kHalfShip;
-            if (inv_.Img[i].visible && std::abs(under - now) < nearest) {
+            const int under = invaders_.formation[i].geometry.center().x() - kHalfShip;
+            if (invaders_.formation[i].visible && std::abs(under - now) < nearest) {
                 aim = under;
                 nearest = std::abs(under - now);
             }
@@ -68,29 +68,31 @@ private:
     }
 
     bool underFallingHawk(int place) const {
-        for (int i = 1; i <= frmInv::kInvaders; ++i)
-            if (inv_.imgDole[i].visible && std::abs(inv_.imgDole[i].geometry.left() - place) < kShip + 4)
+        for (int i = 1; i <= InvadersWindow::kInvaders; ++i)
+            if (invaders_.fallingInvaders[i].visible &&
+                std::abs(invaders_.fallingInvaders[i].geometry.left() - place) < kShip + 4)
                 return true;
         return false;
     }
 
-    frmInv &inv_;
+    InvadersWindow &invaders_;
 };
 
 using WholeLevelTest = InvadersFixture;
 
 TEST_F(WholeLevelTest, APlayerClearsTheFirstLevelsOnTheVirtualClock) {
-    Pilot pilot(*inv);
+    Pilot pilot(*invaders);
     for (int16_t level = 2; level <= 3; ++level) {
-        for (int ms = 0; inv->curLevel < level && ms < 120'000; ms += 20) {
+        for (int ms = 0; invaders->currentLevel < level && ms < 120'000; ms += 20) {
             pilot.act();
             clock.advance(20);
         }
-        ASSERT_EQ(inv->curLevel, level) << "lives lost: " << inv->lostLives << ", at " << clock.now() << " ms";
-        EXPECT_EQ(inv->Picture1.caption, "  Level " + QString::number(level));
+        ASSERT_EQ(invaders->currentLevel, level)
+            << "lives lost: " << invaders->lostLives << ", at " << clock.now() << " ms";
+        EXPECT_EQ(invaders->levelBar.caption, "  Level " + QString::number(level));
     }
     EXPECT_TRUE(host.messages.empty()) << "no game over on the way";
-    EXPECT_EQ(inv->Timer1->interval(), 190);
+    EXPECT_EQ(invaders->formationTimer->interval(), 190);
 }
 
 } // namespace

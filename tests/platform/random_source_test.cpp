@@ -13,7 +13,7 @@ TEST(RandomSourceTest, DrawsStayInTheUnitIntervalAndSpreadOverIt) {
     StdRandom random(42);
     std::vector<int> buckets(10);
     for (int i = 0; i < 100000; ++i) {
-        const double r = random.Rnd();
+        const double r = random.uniform();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
         ++buckets[static_cast<size_t>(r * 10)];
@@ -26,26 +26,26 @@ TEST(RandomSourceTest, AFixedSeedRepeatsAndReseedingMovesOn) {
     StdRandom a(7);
     StdRandom b(7);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(a.Rnd(), b.Rnd());
-    const double before = StdRandom(7).Rnd();
+        EXPECT_EQ(a.uniform(), b.uniform());
+    const double before = StdRandom(7).uniform();
     StdRandom c(7);
-    c.Randomize();
-    EXPECT_NE(c.Rnd(), before);
+    c.reseed();
+    EXPECT_NE(c.uniform(), before);
 }
 
 TEST(RandomSourceTest, ReseedsWithinTheSameInstantStillDiffer) {
     static uint64_t frozen = 123456789;
     StdRandom random(1, [] { return frozen; });
-    random.Randomize();
-    const double first = random.Rnd();
-    random.Randomize();
-    EXPECT_NE(random.Rnd(), first);
+    random.reseed();
+    const double first = random.uniform();
+    random.reseed();
+    EXPECT_NE(random.uniform(), first);
 }
 
 TEST(RandomSourceTest, FixDropsTheFraction) {
-    EXPECT_EQ(Fix(0.999 * 99), 98);
-    EXPECT_EQ(Fix(3.0), 3);
-    EXPECT_EQ(Fix(0.0), 0);
+    EXPECT_EQ(truncated(0.999 * 99), 98);
+    EXPECT_EQ(truncated(3.0), 3);
+    EXPECT_EQ(truncated(0.0), 0);
 }
 
 } // namespace

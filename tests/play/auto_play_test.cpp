@@ -10,31 +10,31 @@ using AutoPlayTest = PlayFixture;
 TEST_F(AutoPlayTest, ATickWaitsForTheWholeMoveItStartedDropIncluded) {
     put({44}, 3);
     put({47}, 5);
-    form->Timer3->setEnabled(true);
+    form->autoPlayTimer->setEnabled(true);
     ASSERT_TRUE(clock.runUntil([this] { return form->walkRunning(); }, 60'000));
-    EXPECT_EQ(form->busyTimer3, kTrue);
+    EXPECT_EQ(form->autoPlayBusy, kTrue);
     const int16_t selected = form->selected;
     const int16_t target = form->target;
-    clock.advance(form->Timer3->interval());
+    clock.advance(form->autoPlayTimer->interval());
     EXPECT_EQ(form->selected, selected) << "ticks during the move change nothing";
     EXPECT_EQ(form->target, target);
 
-    ASSERT_TRUE(clock.runUntil([this] { return form->busyTimer3 == 0; }, 10'000));
+    ASSERT_TRUE(clock.runUntil([this] { return form->autoPlayBusy == 0; }, 10'000));
     EXPECT_FALSE(form->walkRunning());
     EXPECT_FALSE(form->flashRunning()) << "the drop settled before the tick ended";
 }
 
 TEST_F(AutoPlayTest, ANewGameDuringItsMoveLetsAutomaticPlayGoOn) {
     put({44}, 3);
-    form->Timer3->setEnabled(true);
+    form->autoPlayTimer->setEnabled(true);
     ASSERT_TRUE(clock.runUntil([this] { return form->walkRunning(); }, 60'000));
-    form->NewGame();
-    EXPECT_EQ(form->busyTimer3, 0);
+    form->newGame();
+    EXPECT_EQ(form->autoPlayBusy, 0);
     EXPECT_TRUE(clock.runUntil([this] { return form->walkRunning(); }, 60'000));
 }
 
 TEST_F(AutoPlayTest, ItPlaysOnThroughNewGamesAndFinishedOnes) {
-    form->Timer3->setEnabled(true);
+    form->autoPlayTimer->setEnabled(true);
     double game = form->gameId;
     int games = 0;
     int32_t placed = 0;
@@ -49,7 +49,7 @@ TEST_F(AutoPlayTest, ItPlaysOnThroughNewGamesAndFinishedOnes) {
     EXPECT_GT(games, 2);
     EXPECT_GT(placed, 30);
     EXPECT_EQ(form->showMode, 0) << "its presses keep the demonstration away";
-    ASSERT_TRUE(clock.runUntil([this] { return form->busyTimer3 == kTrue && form->walkRunning(); }, 60'000))
+    ASSERT_TRUE(clock.runUntil([this] { return form->autoPlayBusy == kTrue && form->walkRunning(); }, 60'000))
         << "still moving";
 }
 

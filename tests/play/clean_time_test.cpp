@@ -21,19 +21,19 @@ TEST_F(CleanTimeTest, OnlyNewLevelsEarnACleanTimeAndFrom2700OnlyTheEvenOnes) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.score << " from level " << c.levelBefore);
         restart();
-        form->Score = c.score;
+        form->score = c.score;
         form->cleanLevel = c.levelBefore;
-        EXPECT_EQ(form->cleanTimer().StartCleanTime(), c.starts);
+        EXPECT_EQ(form->cleanTimer().startCleanTime(), c.starts);
         EXPECT_EQ(form->cleanLevel, c.levelAfter);
         EXPECT_EQ(form->cleanTime, c.starts ? kTrue : 0);
-        EXPECT_EQ(form->SuperTimer->enabled(), c.starts);
-        EXPECT_EQ(form->lblSuper.visible, c.starts);
+        EXPECT_EQ(form->cleanTimeTimer->enabled(), c.starts);
+        EXPECT_EQ(form->cleanTimeBanner.visible, c.starts);
         EXPECT_EQ(sound.numbers(), c.starts ? std::vector<int16_t>{122} : std::vector<int16_t>{});
     }
 }
 
 TEST_F(CleanTimeTest, From480To510TheNextDropWaitsTenSecondsAndDropsTheQueueDrawnMeanwhile) {
-    form->Score = 510;
+    form->score = 510;
     put({44}, 3);
     move(44, 45);
     ticks(6);
@@ -41,46 +41,46 @@ TEST_F(CleanTimeTest, From480To510TheNextDropWaitsTenSecondsAndDropsTheQueueDraw
     EXPECT_EQ(form->cleanTime, kTrue);
     EXPECT_EQ(chickens(), 1) << "nothing dropped";
     EXPECT_FALSE(form->flashRunning());
-    EXPECT_TRUE(form->TimerBoja->enabled()) << "the caller still drew a new queue";
-    EXPECT_EQ(form->lblSuper.picture, pictures::lblSuperIn());
-    EXPECT_TRUE(form->lblSuper.animated);
+    EXPECT_TRUE(form->revealTimer->enabled()) << "the caller still drew a new queue";
+    EXPECT_EQ(form->cleanTimeBanner.picture, pictures::bannerOpening());
+    EXPECT_TRUE(form->cleanTimeBanner.animated);
 
-    // Ticks of SuperTimer come every 100 ms from the start of the clean time.
+    // Ticks of cleanTimeTimer come every 100 ms from the start of the clean time.
     const auto atTick = [this](int n) { clock.runUntil([this, n] { return form->cleanTicks >= n; }, 20'000); };
     atTick(1);
-    EXPECT_EQ(form->labCTime.caption, "10");
-    EXPECT_TRUE(form->labCTime.visible);
+    EXPECT_EQ(form->cleanTimeCountdown.caption, "10");
+    EXPECT_TRUE(form->cleanTimeCountdown.visible);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(form->picTegla[i].visible);
-        EXPECT_FALSE(form->Alat[i].visible);
+        EXPECT_FALSE(form->stockPictures[i].visible);
+        EXPECT_FALSE(form->stockCounters[i].visible);
     }
     atTick(10);
-    EXPECT_EQ(form->labCTime.caption, "09");
+    EXPECT_EQ(form->cleanTimeCountdown.caption, "09");
     atTick(15);
-    EXPECT_FALSE(form->lblSuper.animated);
-    EXPECT_EQ(form->lblSuper.picture, pictures::lblSuperIn());
+    EXPECT_FALSE(form->cleanTimeBanner.animated);
+    EXPECT_EQ(form->cleanTimeBanner.picture, pictures::bannerOpening());
     atTick(17);
-    EXPECT_EQ(form->lblSuper.picture, pictures::lblSuperMove());
-    EXPECT_TRUE(form->lblSuper.animated);
+    EXPECT_EQ(form->cleanTimeBanner.picture, pictures::bannerSwinging());
+    EXPECT_TRUE(form->cleanTimeBanner.animated);
     atTick(85);
-    EXPECT_FALSE(form->lblSuper.animated);
+    EXPECT_FALSE(form->cleanTimeBanner.animated);
     atTick(87);
-    EXPECT_EQ(form->lblSuper.picture, pictures::lblSuperOut());
-    EXPECT_TRUE(form->lblSuper.animated);
+    EXPECT_EQ(form->cleanTimeBanner.picture, pictures::bannerClosing());
+    EXPECT_TRUE(form->cleanTimeBanner.animated);
     atTick(99);
-    EXPECT_EQ(form->labCTime.caption, "01");
+    EXPECT_EQ(form->cleanTimeCountdown.caption, "01");
     EXPECT_EQ(chickens(), 1);
 
     const auto queue = form->nextColours;
     sound.played.clear();
     atTick(100);
     EXPECT_EQ(form->cleanTime, 0);
-    EXPECT_FALSE(form->SuperTimer->enabled());
-    EXPECT_FALSE(form->labCTime.visible);
-    EXPECT_FALSE(form->lblSuper.visible);
+    EXPECT_FALSE(form->cleanTimeTimer->enabled());
+    EXPECT_FALSE(form->cleanTimeCountdown.visible);
+    EXPECT_FALSE(form->cleanTimeBanner.visible);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(form->picTegla[i].visible);
-        EXPECT_TRUE(form->Alat[i].visible);
+        EXPECT_TRUE(form->stockPictures[i].visible);
+        EXPECT_TRUE(form->stockCounters[i].visible);
     }
     EXPECT_EQ(sound.numbers(), std::vector<int16_t>{112});
     EXPECT_EQ(chickens(), 4) << "the postponed drop";
@@ -91,7 +91,7 @@ TEST_F(CleanTimeTest, From480To510TheNextDropWaitsTenSecondsAndDropsTheQueueDraw
 }
 
 TEST_F(CleanTimeTest, FromA3480ScoreThe3500LevelDropsAsUsual) {
-    form->Score = 3520;
+    form->score = 3520;
     form->cleanLevel = 6;
     put({44}, 3);
     move(44, 45);
@@ -103,38 +103,38 @@ TEST_F(CleanTimeTest, FromA3480ScoreThe3500LevelDropsAsUsual) {
 
 TEST_F(CleanTimeTest, EveryPressRemovesWhatStandsThere) {
     put({44}, 3);
-    form->Score = 510;
-    form->cleanTimer().StartCleanTime();
+    form->score = 510;
+    form->cleanTimer().startCleanTime();
     sound.played.clear();
-    form->presses().Press(44, Form1::kLeftButton);
-    form->presses().Press(45, Form1::kRightButton);
-    form->presses().Press(form->stones[0], Form1::kLeftButton);
+    form->presses().press(44, MainWindowCore::kLeftButton);
+    form->presses().press(45, MainWindowCore::kRightButton);
+    form->presses().press(form->stones[0], MainWindowCore::kLeftButton);
     EXPECT_EQ(form->board[44], code::Empty);
-    EXPECT_TRUE(form->Polje[44].picture.isNull());
+    EXPECT_TRUE(form->cellPanels[44].picture.isNull());
     EXPECT_EQ(form->board[form->stones[0]], code::Stone) << "a stone is never removed";
     EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{122, 122})) << "an empty cell still sounds";
     EXPECT_EQ(form->moveState, 0);
 }
 
 TEST_F(CleanTimeTest, ANewGameEndsTheCleanTimeAndItsHeldDropForGood) {
-    form->Score = 510;
+    form->score = 510;
     put({44}, 3);
     move(44, 45);
     ticks(6);
     ASSERT_EQ(form->cleanTime, kTrue);
     clock.advance(3000); // well into the countdown
-    ASSERT_TRUE(form->labCTime.visible);
+    ASSERT_TRUE(form->cleanTimeCountdown.visible);
     sound.played.clear();
 
-    form->NewGame();
+    form->newGame();
     EXPECT_EQ(form->cleanTime, 0);
-    EXPECT_FALSE(form->SuperTimer->enabled());
-    EXPECT_FALSE(form->labCTime.visible);
-    EXPECT_FALSE(form->lblSuper.visible);
-    EXPECT_FALSE(form->lblSuper.animated);
+    EXPECT_FALSE(form->cleanTimeTimer->enabled());
+    EXPECT_FALSE(form->cleanTimeCountdown.visible);
+    EXPECT_FALSE(form->cleanTimeBanner.visible);
+    EXPECT_FALSE(form->cleanTimeBanner.animated);
     for (int i = 0; i < power::Kinds; ++i) {
-        EXPECT_TRUE(form->picTegla[i].visible) << i;
-        EXPECT_TRUE(form->Alat[i].visible) << i;
+        EXPECT_TRUE(form->stockPictures[i].visible) << i;
+        EXPECT_TRUE(form->stockCounters[i].visible) << i;
     }
     EXPECT_TRUE(sound.played.empty()) << "it ends quietly";
 
@@ -145,8 +145,8 @@ TEST_F(CleanTimeTest, ANewGameEndsTheCleanTimeAndItsHeldDropForGood) {
     EXPECT_EQ(form->cleanTime, 0);
 
     // The new game earns its own clean time at its own 500 points.
-    form->Score = 520;
-    EXPECT_TRUE(form->cleanTimer().StartCleanTime());
+    form->score = 520;
+    EXPECT_TRUE(form->cleanTimer().startCleanTime());
 }
 
 } // namespace

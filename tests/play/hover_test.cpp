@@ -12,83 +12,83 @@ TEST_F(HoverTest, ARestingChickenBlinksOrRollsForOneIntervalEvenIfThePointerStay
         double draw;
         Picture shown;
     };
-    // Fix(r x 99) above 50 blinks: 48 of the 99 values.
-    for (const Case &c : {Case{0.52, pictures::BlinkImage(4)}, Case{0.515, pictures::RollImage(4)}}) {
+    // truncated(r x 99) above 50 blinks: 48 of the 99 values.
+    for (const Case &c : {Case{0.52, pictures::blinking(4)}, Case{0.515, pictures::rollingEyes(4)}}) {
         SCOPED_TRACE(c.draw);
         restart();
         put({44}, 4);
         random.script({c.draw});
-        form->hover().Polje_MouseEnter(44);
-        EXPECT_EQ(form->Polje[44].picture, c.shown);
-        EXPECT_TRUE(form->Polje[44].animated);
+        form->hover().cellEntered(44);
+        EXPECT_EQ(form->cellPanels[44].picture, c.shown);
+        EXPECT_TRUE(form->cellPanels[44].animated);
         EXPECT_EQ(form->blinkCell, 44);
         EXPECT_EQ(form->blinking[44], kTrue);
         clock.advance(299);
-        EXPECT_EQ(form->Polje[44].picture, c.shown);
+        EXPECT_EQ(form->cellPanels[44].picture, c.shown);
         clock.advance(1);
-        EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(4));
-        EXPECT_FALSE(form->Polje[44].animated);
+        EXPECT_EQ(form->cellPanels[44].picture, pictures::resting(4));
+        EXPECT_FALSE(form->cellPanels[44].animated);
         EXPECT_EQ(form->blinkCell, -1);
         EXPECT_EQ(form->blinking[44], 0);
-        EXPECT_FALSE(form->TimerBlink->enabled());
+        EXPECT_FALSE(form->hoverTimer->enabled());
     }
 }
 
 TEST_F(HoverTest, AnimatedPicturesEmptyCellsAndEndedHoversAreLeftAlone) {
     put({44, 46}, 4);
-    form->presses().Press(44, Form1::kLeftButton); // walking picture, four frames
-    form->hover().Polje_MouseEnter(44);
-    EXPECT_EQ(form->Polje[44].picture, pictures::MoveImage(4));
-    form->hover().Polje_MouseEnter(45);
-    EXPECT_TRUE(form->Polje[45].picture.isNull());
-    EXPECT_FALSE(form->TimerBlink->enabled());
+    form->presses().press(44, MainWindowCore::kLeftButton); // walking picture, four frames
+    form->hover().cellEntered(44);
+    EXPECT_EQ(form->cellPanels[44].picture, pictures::walking(4));
+    form->hover().cellEntered(45);
+    EXPECT_TRUE(form->cellPanels[45].picture.isNull());
+    EXPECT_FALSE(form->hoverTimer->enabled());
 
-    form->hover().Polje_MouseEnter(46);
+    form->hover().cellEntered(46);
     clock.advance(300);
-    form->Polje[46].animated = true; // as if something else animated it since
-    form->hover().Polje_MouseLeave(46);
-    EXPECT_TRUE(form->Polje[46].animated) << "leaving after the hover ended changes nothing";
+    form->cellPanels[46].animated = true; // as if something else animated it since
+    form->hover().cellLeft(46);
+    EXPECT_TRUE(form->cellPanels[46].animated) << "leaving after the hover ended changes nothing";
 }
 
 TEST_F(HoverTest, LeavingEndsTheHoverAndAPressEndsItToo) {
     put({44, 46}, 4);
-    form->hover().Polje_MouseEnter(44);
-    form->hover().Polje_MouseLeave(44);
-    EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(4));
-    EXPECT_FALSE(form->Polje[44].animated);
-    EXPECT_FALSE(form->TimerBlink->enabled());
+    form->hover().cellEntered(44);
+    form->hover().cellLeft(44);
+    EXPECT_EQ(form->cellPanels[44].picture, pictures::resting(4));
+    EXPECT_FALSE(form->cellPanels[44].animated);
+    EXPECT_FALSE(form->hoverTimer->enabled());
 
-    form->hover().Polje_MouseEnter(46);
-    form->presses().Press(46, Form1::kMiddleButton);
+    form->hover().cellEntered(46);
+    form->presses().press(46, MainWindowCore::kMiddleButton);
     EXPECT_EQ(form->blinkCell, -1);
     EXPECT_EQ(form->blinking[46], 0);
-    EXPECT_FALSE(form->Polje[46].animated);
+    EXPECT_FALSE(form->cellPanels[46].animated);
 }
 
 TEST_F(HoverTest, AChickenRemovedDuringItsHoverIsNotRedrawn) {
     put({44}, 4);
-    form->hover().Polje_MouseEnter(44);
+    form->hover().cellEntered(44);
     form->board[44] = code::RemovalPending;
-    form->Polje[44].show(pictures::MoveImage(4));
+    form->cellPanels[44].show(pictures::walking(4));
     clock.advance(300);
-    EXPECT_EQ(form->Polje[44].picture, pictures::MoveImage(4));
+    EXPECT_EQ(form->cellPanels[44].picture, pictures::walking(4));
     EXPECT_EQ(form->blinkCell, -1);
 }
 
 TEST_F(HoverTest, TheStockPicturesAndTheRedrawButtonAnimateUnderThePointer) {
-    form->hover().picTegla_MouseEnter(1);
-    EXPECT_TRUE(form->picTegla[1].animated);
-    form->hover().picTegla_MouseLeave(1);
-    EXPECT_FALSE(form->picTegla[1].animated);
+    form->hover().stockPictureEntered(1);
+    EXPECT_TRUE(form->stockPictures[1].animated);
+    form->hover().stockPictureLeft(1);
+    EXPECT_FALSE(form->stockPictures[1].animated);
 
-    clock.runUntil([this] { return !form->TimerBoja->enabled(); }, 2000);
-    form->hover().cmdRnd_MouseEnter();
-    EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndEnter());
-    EXPECT_EQ(form->cmdRnd.frameDelay, 150);
-    EXPECT_TRUE(form->cmdRnd.animated);
-    form->hover().cmdRnd_MouseLeave();
-    EXPECT_EQ(form->cmdRnd.picture, pictures::cmdRndOrg());
-    EXPECT_FALSE(form->cmdRnd.animated);
+    clock.runUntil([this] { return !form->revealTimer->enabled(); }, 2000);
+    form->hover().redrawButtonEntered();
+    EXPECT_EQ(form->redrawButton.picture, pictures::redrawHovered());
+    EXPECT_EQ(form->redrawButton.frameDelay, 150);
+    EXPECT_TRUE(form->redrawButton.animated);
+    form->hover().redrawButtonLeft();
+    EXPECT_EQ(form->redrawButton.picture, pictures::redrawResting());
+    EXPECT_FALSE(form->redrawButton.animated);
 }
 
 } // namespace

@@ -18,11 +18,11 @@ TEST_F(PressTest, SelectingAChickenPlaysAVoiceAndShowsItWalking) {
         restart();
         put({44}, c.colour);
         random.script({c.draw});
-        form->presses().Press(44, Form1::kLeftButton);
+        form->presses().press(44, MainWindowCore::kLeftButton);
         EXPECT_EQ(form->moveState, 1);
         EXPECT_EQ(form->selected, 44);
-        EXPECT_EQ(form->Polje[44].picture, pictures::MoveImage(c.colour));
-        EXPECT_TRUE(form->Polje[44].animated);
+        EXPECT_EQ(form->cellPanels[44].picture, pictures::walking(c.colour));
+        EXPECT_TRUE(form->cellPanels[44].animated);
         EXPECT_EQ(sound.numbers(), std::vector<int16_t>{c.voice});
     }
 }
@@ -31,7 +31,7 @@ TEST_F(PressTest, WithSoundOffTheSelectionIsSilentAndDrawsNothing) {
     form->soundOn = 0;
     put({44}, 3);
     random.script({0.25});
-    form->presses().Press(44, Form1::kLeftButton);
+    form->presses().press(44, MainWindowCore::kLeftButton);
     EXPECT_EQ(form->moveState, 1);
     EXPECT_TRUE(sound.played.empty());
     EXPECT_EQ(random.scriptedLeft(), 1u);
@@ -41,17 +41,17 @@ TEST_F(PressTest, PressingTheSelectedOrAnotherChickenDropsTheSelection) {
     put({44, 46}, 3);
     for (const int second : {44, 46}) {
         SCOPED_TRACE(second);
-        form->presses().Press(44, Form1::kLeftButton);
-        form->presses().Press(second, Form1::kLeftButton);
+        form->presses().press(44, MainWindowCore::kLeftButton);
+        form->presses().press(second, MainWindowCore::kLeftButton);
         EXPECT_EQ(form->moveState, 0);
-        EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(3));
-        EXPECT_FALSE(form->Polje[44].animated);
-        EXPECT_EQ(form->Polje[46].picture, pictures::OrgImage(3)) << "the other chicken is not selected";
+        EXPECT_EQ(form->cellPanels[44].picture, pictures::resting(3));
+        EXPECT_FALSE(form->cellPanels[44].animated);
+        EXPECT_EQ(form->cellPanels[46].picture, pictures::resting(3)) << "the other chicken is not selected";
     }
 }
 
 TEST_F(PressTest, APressOnAnEmptyCellWithNothingSelectedDoesNothing) {
-    form->presses().Press(45, Form1::kLeftButton);
+    form->presses().press(45, MainWindowCore::kLeftButton);
     EXPECT_EQ(form->moveState, 0);
     EXPECT_TRUE(sound.played.empty());
 }
@@ -59,12 +59,12 @@ TEST_F(PressTest, APressOnAnEmptyCellWithNothingSelectedDoesNothing) {
 TEST_F(PressTest, TheMiddleButtonClearsTheFootprintsAndNothingElse) {
     put({44}, 3);
     form->board[20] = code::Footprint;
-    form->Polje[20].show(pictures::Trag_dole());
-    form->presses().Press(44, Form1::kMiddleButton);
+    form->cellPanels[20].show(pictures::footprintDown());
+    form->presses().press(44, MainWindowCore::kMiddleButton);
     EXPECT_EQ(form->board[20], code::Empty);
-    EXPECT_TRUE(form->Polje[20].picture.isNull());
+    EXPECT_TRUE(form->cellPanels[20].picture.isNull());
     EXPECT_EQ(form->moveState, 0);
-    EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(3));
+    EXPECT_EQ(form->cellPanels[44].picture, pictures::resting(3));
     EXPECT_EQ(form->board[form->stones[1]], code::Stone) << "stones survive the sweep";
 }
 
@@ -76,10 +76,11 @@ TEST_F(PressTest, PressesDuringAWalkOrARemovalChangeNothingButTheCellsAnimation)
     const Board board = form->board;
     const auto path = form->path;
     form->idleTicks = 7;
-    for (const int button : {Form1::kLeftButton, Form1::kRightButton, Form1::kMiddleButton}) {
-        form->presses().Press(50, button);
-        form->presses().Press(1, button);
-        form->presses().Press(40, button);
+    for (const int button :
+         {MainWindowCore::kLeftButton, MainWindowCore::kRightButton, MainWindowCore::kMiddleButton}) {
+        form->presses().press(50, button);
+        form->presses().press(1, button);
+        form->presses().press(40, button);
     }
     EXPECT_EQ(form->board, board) << "footprints survive";
     EXPECT_EQ(form->path, path);
@@ -92,10 +93,10 @@ TEST_F(PressTest, PressesDuringAWalkOrARemovalChangeNothingButTheCellsAnimation)
     settle();
     move(24, 14);
     ticks(6);
-    ASSERT_TRUE(form->Timer2->enabled());
+    ASSERT_TRUE(form->removalTimer->enabled());
     const Board dancing = form->board;
-    form->presses().Press(50, Form1::kLeftButton);
-    form->presses().Press(60, Form1::kLeftButton);
+    form->presses().press(50, MainWindowCore::kLeftButton);
+    form->presses().press(60, MainWindowCore::kLeftButton);
     EXPECT_EQ(form->board, dancing);
     EXPECT_EQ(form->moveState, 3);
 }
@@ -103,9 +104,9 @@ TEST_F(PressTest, PressesDuringAWalkOrARemovalChangeNothingButTheCellsAnimation)
 TEST_F(PressTest, AfterTheGameEndsPressesAreIgnored) {
     put({44}, 3);
     form->gameOver = kTrue;
-    form->presses().Press(44, Form1::kLeftButton);
+    form->presses().press(44, MainWindowCore::kLeftButton);
     EXPECT_EQ(form->moveState, 0);
-    EXPECT_EQ(form->Polje[44].picture, pictures::OrgImage(3));
+    EXPECT_EQ(form->cellPanels[44].picture, pictures::resting(3));
 }
 
 } // namespace

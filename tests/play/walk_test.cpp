@@ -14,12 +14,12 @@ TEST_F(WalkTest, ANeighbouringTargetShowsTheChickenAtTheFirstTickAndLandsAtTheSi
     move(44, 45);
     EXPECT_EQ(form->moveState, 3);
     EXPECT_EQ(form->board[44], code::Empty);
-    EXPECT_TRUE(form->Polje[44].picture.isNull());
-    EXPECT_TRUE(form->Timer1->enabled());
+    EXPECT_TRUE(form->cellPanels[44].picture.isNull());
+    EXPECT_TRUE(form->walkTimer->enabled());
 
     ticks(1);
-    EXPECT_EQ(form->Polje[45].picture, pictures::MoveImage(3));
-    EXPECT_TRUE(form->Polje[45].animated) << "on its target the chicken animates";
+    EXPECT_EQ(form->cellPanels[45].picture, pictures::walking(3));
+    EXPECT_TRUE(form->cellPanels[45].animated) << "on its target the chicken animates";
     for (int tick = 2; tick <= 5; ++tick) {
         ticks(1);
         EXPECT_EQ(form->board[45], code::Empty) << "not landed at tick " << tick;
@@ -27,7 +27,7 @@ TEST_F(WalkTest, ANeighbouringTargetShowsTheChickenAtTheFirstTickAndLandsAtTheSi
     }
     ticks(1);
     EXPECT_EQ(form->board[45], 3) << "landed at the sixth tick";
-    EXPECT_EQ(form->Polje[45].picture, pictures::OrgImage(3));
+    EXPECT_EQ(form->cellPanels[45].picture, pictures::resting(3));
     EXPECT_EQ(form->moveState, 0);
     EXPECT_TRUE(form->flashRunning()) << "nothing was removed, so the queue drops";
 }
@@ -38,35 +38,35 @@ TEST_F(WalkTest, FootprintsShowTheStepTakenFromEachCellAndTheNextPressClearsThem
         Picture first;
         Picture second;
     };
-    for (const Case &c : {Case{true, pictures::Trag_desno(), pictures::Trag_dole()}, Case{false, {}, {}}}) {
+    for (const Case &c : {Case{true, pictures::footprintRight(), pictures::footprintDown()}, Case{false, {}, {}}}) {
         SCOPED_TRACE(c.footprints ? "footprints on" : "footprints off");
         restart();
-        form->mnuOptions[3].checked = c.footprints;
+        form->optionsMenu[3].checked = c.footprints;
         put({0}, 1);
         // The voice, then the drop after the landing goes to the far corner.
         random.script({0.5, 0.999, 0.999, 0.999});
         move(0, 12); // right, right, down: 1, 2, 12
 
         ticks(1);
-        EXPECT_EQ(form->Polje[1].picture, pictures::MoveImage(1));
-        EXPECT_FALSE(form->Polje[1].animated) << "on the way the chicken shows still";
+        EXPECT_EQ(form->cellPanels[1].picture, pictures::walking(1));
+        EXPECT_FALSE(form->cellPanels[1].animated) << "on the way the chicken shows still";
         ticks(6);
-        EXPECT_TRUE(form->Polje[0].picture.isNull()) << "the start cell gets no footprint";
-        EXPECT_EQ(form->Polje[1].picture, c.first);
-        EXPECT_EQ(form->Polje[2].picture, c.second);
+        EXPECT_TRUE(form->cellPanels[0].picture.isNull()) << "the start cell gets no footprint";
+        EXPECT_EQ(form->cellPanels[1].picture, c.first);
+        EXPECT_EQ(form->cellPanels[2].picture, c.second);
         EXPECT_EQ(form->board[1], code::Footprint);
         EXPECT_EQ(form->board[2], code::Footprint);
         EXPECT_EQ(form->board[12], code::Empty) << "a route of three lands at the eighth tick";
         ticks(1);
         EXPECT_EQ(form->board[12], 1);
-        EXPECT_EQ(form->Polje[12].picture, pictures::OrgImage(1));
+        EXPECT_EQ(form->cellPanels[12].picture, pictures::resting(1));
         settle();
         EXPECT_EQ(form->board[1], code::Footprint) << "footprints stay until the next press";
 
-        form->presses().Press(55, Form1::kLeftButton);
+        form->presses().press(55, MainWindowCore::kLeftButton);
         EXPECT_EQ(form->board[1], code::Empty);
         EXPECT_EQ(form->board[2], code::Empty);
-        EXPECT_TRUE(form->Polje[1].picture.isNull());
+        EXPECT_TRUE(form->cellPanels[1].picture.isNull());
     }
 }
 
@@ -74,22 +74,22 @@ TEST_F(WalkTest, TheOptionIsReadAtEveryStep) {
     put({0}, 1);
     move(0, 3); // 1, 2, 3
     ticks(2);
-    form->mnuOptions[3].checked = false;
+    form->optionsMenu[3].checked = false;
     ticks(1);
-    EXPECT_EQ(form->Polje[1].picture, pictures::Trag_desno());
-    EXPECT_TRUE(form->Polje[2].picture.isNull());
+    EXPECT_EQ(form->cellPanels[1].picture, pictures::footprintRight());
+    EXPECT_TRUE(form->cellPanels[2].picture.isNull());
 }
 
 TEST_F(WalkTest, WithoutARouteTheChickenRestsAgainSilently) {
     put({0}, 2);
     put({1, 10}, 5);
-    form->presses().Press(0, Form1::kLeftButton);
+    form->presses().press(0, MainWindowCore::kLeftButton);
     sound.played.clear();
-    form->presses().Press(55, Form1::kLeftButton);
+    form->presses().press(55, MainWindowCore::kLeftButton);
     EXPECT_EQ(form->moveState, 0);
     EXPECT_EQ(form->board[0], 2);
-    EXPECT_EQ(form->Polje[0].picture, pictures::OrgImage(2));
-    EXPECT_FALSE(form->Polje[0].animated);
+    EXPECT_EQ(form->cellPanels[0].picture, pictures::resting(2));
+    EXPECT_FALSE(form->cellPanels[0].animated);
     EXPECT_FALSE(form->walkRunning());
     EXPECT_TRUE(sound.played.empty());
     for (int cell = 0; cell < kCells; ++cell)
@@ -111,14 +111,14 @@ TEST_F(WalkTest, AMoveStartedWhileTheDropFlashesDoesNotStallWhenTheFlashEnds) {
     EXPECT_EQ(form->board[46], 3);
     EXPECT_EQ(form->board[45], code::Empty);
     settle();
-    EXPECT_FALSE(form->Timer1->enabled()) << "nothing left to pace";
+    EXPECT_FALSE(form->walkTimer->enabled()) << "nothing left to pace";
 }
 
 TEST_F(WalkTest, ANewGameStopsARunningWalk) {
     put({0}, 1);
     move(0, 3);
     ticks(2);
-    form->NewGame();
+    form->newGame();
     EXPECT_FALSE(form->walkRunning());
     settle();
     ticks(10);
@@ -135,12 +135,12 @@ TEST_F(WalkTest, ABoxerClearsTheChickensOnItsWayAndTheStoneComesBack) {
     put({25}, 3);
     moveStone(0, 35);
     for (int i = 0; i < 3; ++i)
-        form->presses().Press(0, Form1::kRightButton);
+        form->presses().press(0, MainWindowCore::kRightButton);
     ASSERT_EQ(form->superKind[0], power::Boxer);
-    form->presses().Press(57, Form1::kLeftButton);
+    form->presses().press(57, MainWindowCore::kLeftButton);
     EXPECT_EQ(form->superStock[2], 0) << "a Boxer pays at the target press";
-    EXPECT_EQ(form->Alat[2].caption, "0");
-    EXPECT_EQ(form->Polje[kCarrier].picture, pictures::OrgImage(power::Boxer));
+    EXPECT_EQ(form->stockCounters[2].caption, "0");
+    EXPECT_EQ(form->cellPanels[kCarrier].picture, pictures::resting(power::Boxer));
 
     // 1, 2, 3, 13, 14, 24, 25, 35, 36, 46, 47, 57: on the target from tick 12.
     random.script({0.999, 0.999, 0.999});
@@ -148,12 +148,12 @@ TEST_F(WalkTest, ABoxerClearsTheChickensOnItsWayAndTheStoneComesBack) {
     for (int cell : {2, 13, 25})
         EXPECT_EQ(form->board[cell], code::Footprint) << cell;
     EXPECT_EQ(form->board[35], code::Stone);
-    EXPECT_EQ(form->Polje[35].picture, pictures::imgKamen());
+    EXPECT_EQ(form->cellPanels[35].picture, pictures::stone());
     EXPECT_EQ(form->board[57], code::Empty);
     ticks(1);
     EXPECT_EQ(form->board[57], 4);
-    EXPECT_EQ(form->Polje[57].picture, pictures::OrgImage(4)) << "it lands as a plain chicken";
-    EXPECT_TRUE(form->IsKamen(35));
+    EXPECT_EQ(form->cellPanels[57].picture, pictures::resting(4)) << "it lands as a plain chicken";
+    EXPECT_TRUE(form->isStone(35));
     EXPECT_EQ(form->board[35], code::Stone);
 }
 
@@ -162,13 +162,13 @@ TEST_F(WalkTest, ABoxerClearsTheChickensOnItsWayAndTheStoneComesBack) {
 TEST_F(WalkTest, AWalkWhoseRouteIsWrittenOverLandsOnItsTarget) {
     struct Case {
         const char *what;
-        std::function<void(Form1 &)> overwrite;
+        std::function<void(MainWindowCore &)> overwrite;
     };
     const Case cases[] = {
-        {"the position past the route", [](Form1 &f) { f.walkPos = 300; }},
-        {"the position below zero", [](Form1 &f) { f.walkPos = -5; }},
-        {"a cell of the route off the board", [](Form1 &f) { f.path[f.walkPos] = 5000; }},
-        {"the cell just left off the board", [](Form1 &f) { f.path[f.walkPos - 1] = -2; }},
+        {"the position past the route", [](MainWindowCore &f) { f.walkPos = 300; }},
+        {"the position below zero", [](MainWindowCore &f) { f.walkPos = -5; }},
+        {"a cell of the route off the board", [](MainWindowCore &f) { f.path[f.walkPos] = 5000; }},
+        {"the cell just left off the board", [](MainWindowCore &f) { f.path[f.walkPos - 1] = -2; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,7 +180,7 @@ TEST_F(WalkTest, AWalkWhoseRouteIsWrittenOverLandsOnItsTarget) {
         ticks(1);
         EXPECT_FALSE(form->walkRunning());
         EXPECT_EQ(form->board[9], 1);
-        EXPECT_EQ(form->Polje[9].picture, pictures::OrgImage(1));
+        EXPECT_EQ(form->cellPanels[9].picture, pictures::resting(1));
     }
 }
 

@@ -16,7 +16,7 @@ protected:
         fillWithoutLines(99);
         form->nextColours = {7, 7, 7, 0};
         form->lastNext = 2;
-        form->drop().Prebaci3();
+        form->drop().dropNextThree();
         settle();
         ASSERT_EQ(form->gameOver, kTrue);
     }
@@ -30,20 +30,20 @@ protected:
 
 TEST_F(HallOfFameTest, AFinishedGameEntersWithItsNameAndIsStored) {
     setTable({900, 800, 700, 600, 500, 400, 300, 200});
-    form->Score = 650;
+    form->score = 650;
     form->gameId = 777;
     form->cleanLevel = 100;
-    whileOpen = [](frmHighScore &w) {
+    whileOpen = [](HighScoreWindow &w) {
         EXPECT_EQ(w.newRank, 3);
-        EXPECT_TRUE(w.Text1.visible);
-        w.Text1_Change(QStringLiteral("Milena"));
+        EXPECT_TRUE(w.nameBox.visible);
+        w.nameEdited(QStringLiteral("Milena"));
     };
     finishGame();
     EXPECT_EQ(host.windows, std::vector<Host::Window>{Host::Window::HighScore});
-    EXPECT_EQ(form->hofName[3], "Milena");
-    EXPECT_EQ(form->hofScore[3], 650);
-    EXPECT_EQ(form->hofGame[3], 777);
-    EXPECT_EQ(form->hofName[4], "n3");
+    EXPECT_EQ(form->hallNames[3], "Milena");
+    EXPECT_EQ(form->hallScores[3], 650);
+    EXPECT_EQ(form->hallGames[3], 777);
+    EXPECT_EQ(form->hallNames[4], "n3");
     EXPECT_EQ(hall_store::load(settings), HallTable::of(*form)) << "written right after the entry";
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("                 New game ?")});
 }
@@ -51,16 +51,16 @@ TEST_F(HallOfFameTest, AFinishedGameEntersWithItsNameAndIsStored) {
 TEST_F(HallOfFameTest, TheSameGameFinishedTwiceViaASavedGameEntersOnce) {
     setTable({900, 800, 700, 600, 500, 400, 300, 200});
     form->cleanLevel = 100;
-    form->Score = 650;
+    form->score = 650;
     form->gameId = 4242.0;
     finishGame();
-    ASSERT_EQ(form->hofGame[3], 4242);
+    ASSERT_EQ(form->hallGames[3], 4242);
     const HallTable entered = HallTable::of(*form);
     const auto stored = settings.values;
     const int commits = settings.commits;
 
     // The game saved before its end is loaded again: its score and its identifier come back.
-    form->Score = 650;
+    form->score = 650;
     form->gameId = 4242.0;
     host.messages.clear();
     finishGame({Host::Answer::Ok, Host::Answer::No});
@@ -75,53 +75,53 @@ TEST_F(HallOfFameTest, TheSameGameFinishedTwiceViaASavedGameEntersOnce) {
 
 TEST_F(HallOfFameTest, LoadHallReadsTheStoredTableAndEmptiesABrokenOne) {
     setTable({900, 800, 700, 600, 500, 400, 300, 200});
-    ASSERT_TRUE(hall.SaveHall());
+    ASSERT_TRUE(hall.saveHall());
     const HallTable saved = HallTable::of(*form);
     form->sharedHall().replaceTable(HallTable{});
-    hall.LoadHall();
+    hall.loadHall();
     EXPECT_EQ(HallTable::of(*form), saved);
 
     settings.values[QStringLiteral("Game/wG25")] = QStringLiteral("12");
-    hall.LoadHall();
+    hall.loadHall();
     EXPECT_EQ(HallTable::of(*form), HallTable{});
     EXPECT_EQ(settings.values[QStringLiteral("Game/wG25")], "12") << "the store keeps its values";
 }
 
 TEST_F(HallOfFameTest, TheMainWindowReadsTheStoredTableWhenItLoads) {
     setTable({900, 800, 700, 600, 500, 400, 300, 200});
-    ASSERT_TRUE(hall.SaveHall());
+    ASSERT_TRUE(hall.saveHall());
     const HallTable saved = HallTable::of(*form);
     // The next run: a new main window with its hall of fame.
-    Form1 next(services);
+    MainWindowCore next(services);
     LocalHallOfFame nextHall(next.sharedHall(), services);
     next.setHallOfFame(&nextHall);
-    next.Form_Load();
+    next.start();
     EXPECT_EQ(HallTable::of(next), saved);
 }
 
 TEST_F(HallOfFameTest, ARefusedSaveKeepsTheTableInMemory) {
     setTable({900, 800, 700, 600, 500, 400, 300, 200});
     settings.refuseWrites = true;
-    EXPECT_FALSE(hall.SaveHall());
-    EXPECT_EQ(form->hofName[0], "n0");
+    EXPECT_FALSE(hall.saveHall());
+    EXPECT_EQ(form->hallNames[0], "n0");
     EXPECT_TRUE(settings.values.keys().filter(QStringLiteral("Game/w")).isEmpty());
 }
 
 TEST_F(HallOfFameTest, FillTestHallShowsTestEntriesWithoutStoringThem) {
     std::vector<int16_t> modes;
-    whileOpen = [&](frmHighScore &w) {
-        modes.push_back(form->hofEntryMode);
-        EXPECT_FALSE(w.Text1.visible);
-        EXPECT_EQ(w.lblName[0].caption, "qwertyuiop 12345671");
-        EXPECT_EQ(w.lblScore[7].caption, "10000");
+    whileOpen = [&](HighScoreWindow &w) {
+        modes.push_back(form->hallEntryMode);
+        EXPECT_FALSE(w.nameBox.visible);
+        EXPECT_EQ(w.nameLabels[0].caption, "qwertyuiop 12345671");
+        EXPECT_EQ(w.scoreLabels[7].caption, "10000");
     };
-    hall.FillTestHall();
+    hall.fillTestHall();
     EXPECT_EQ(modes, std::vector<int16_t>{0});
-    EXPECT_EQ(form->laze, 1);
+    EXPECT_EQ(form->cheated, 1);
     for (int r = 0; r < kHallRanks; ++r) {
-        EXPECT_EQ(form->hofName[r], QStringLiteral("qwertyuiop 1234567%1").arg(r + 1));
-        EXPECT_EQ(form->hofScore[r], (8 - r) * 10000);
-        EXPECT_EQ(form->hofGame[r], r * 10000);
+        EXPECT_EQ(form->hallNames[r], QStringLiteral("qwertyuiop 1234567%1").arg(r + 1));
+        EXPECT_EQ(form->hallScores[r], (8 - r) * 10000);
+        EXPECT_EQ(form->hallGames[r], r * 10000);
     }
     EXPECT_EQ(settings.commits, 0);
 }
@@ -130,36 +130,36 @@ TEST_F(HallOfFameTest, RaiseScoreToRankPutsTheScoreJustAboveThatEntry) {
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         setTable({900, 800, 700, 600, 500, 400, 300, 200});
-        form->laze = 0;
-        whileOpen = [&](frmHighScore &w) {
-            EXPECT_EQ(form->hofEntryMode, 1);
+        form->cheated = 0;
+        whileOpen = [&](HighScoreWindow &w) {
+            EXPECT_EQ(form->hallEntryMode, 1);
             EXPECT_EQ(w.newRank, k - 1);
-            w.Text1_Change(QStringLiteral("k"));
+            w.nameEdited(QStringLiteral("k"));
         };
-        hall.RaiseScoreToRank(k);
-        EXPECT_EQ(form->laze, 1);
-        EXPECT_EQ(form->Score, 1001 - k * 100);
-        EXPECT_EQ(form->hofName[k - 1], "k");
+        hall.raiseScoreToRank(k);
+        EXPECT_EQ(form->cheated, 1);
+        EXPECT_EQ(form->score, 1001 - k * 100);
+        EXPECT_EQ(form->hallNames[k - 1], "k");
     }
     EXPECT_EQ(settings.commits, 0) << "nothing is stored";
     const size_t opened = host.windows.size();
-    hall.RaiseScoreToRank(5);
+    hall.raiseScoreToRank(5);
     EXPECT_EQ(host.windows.size(), opened);
 }
 
 TEST_F(HallOfFameTest, RaisingAboveAHugeStoredScoreSaturates) {
     setTable({1e12, 800, 700, 600, 500, 400, 300, 200});
-    hall.RaiseScoreToRank(1);
-    EXPECT_EQ(form->Score, std::numeric_limits<int32_t>::max());
+    hall.raiseScoreToRank(1);
+    EXPECT_EQ(form->score, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(HallOfFameTest, ShowHallOnlyShows) {
     setTable({900, 800, 700, 600, 500, 400, 300, 200});
-    form->hofEntryMode = 1;
-    whileOpen = [](frmHighScore &w) { EXPECT_FALSE(w.Text1.visible); };
+    form->hallEntryMode = 1;
+    whileOpen = [](HighScoreWindow &w) { EXPECT_FALSE(w.nameBox.visible); };
     const HallTable before = HallTable::of(*form);
-    hall.ShowHall();
-    EXPECT_EQ(form->hofEntryMode, 0);
+    hall.showHall();
+    EXPECT_EQ(form->hallEntryMode, 0);
     EXPECT_EQ(HallTable::of(*form), before);
 }
 

@@ -23,22 +23,22 @@ protected:
     Publication &publication() { return w->publication; }
     WebState &state() { return hall.webState(); }
 
-    std::unique_ptr<frmHighScore> w;
+    std::unique_ptr<HighScoreWindow> w;
 };
 
 TEST_F(PublicationTest, TheReplyIsReadTwoAndAHalfSecondsAfterItCame) {
-    w->cmdSend_Click();
+    w->sendClicked();
     EXPECT_TRUE(publication().sending);
-    EXPECT_TRUE(publication().Timer1->enabled());
-    EXPECT_EQ(w->cmdSend.caption, "Connecting to scores.example.org");
-    EXPECT_EQ(w->cmdSend.captionEffect, caption_effect::Pulse);
+    EXPECT_TRUE(publication().giveUpTimer->enabled());
+    EXPECT_EQ(w->sendButton.caption, "Connecting to scores.example.org");
+    EXPECT_EQ(w->sendButton.captionEffect, caption_effect::Pulse);
     ASSERT_EQ(web.requests.size(), 1u);
     EXPECT_EQ(web.requests[0].address, "http://scores.example.org:8080/getscore.asp?v=10000&n=n0&s=900&g=1000&l=eng");
 
     clock.advance(3 * kSecond);
     answer(0, kPlaced7 + QStringLiteral("#obavestenjeeng# Hi#krajobavestenjeeng#"));
-    EXPECT_EQ(w->Text2.text, kPlaced7 + QStringLiteral("#obavestenjeeng# Hi#krajobavestenjeeng#"));
-    EXPECT_TRUE(publication().Timer2->enabled());
+    EXPECT_EQ(w->replyBox.text, kPlaced7 + QStringLiteral("#obavestenjeeng# Hi#krajobavestenjeeng#"));
+    EXPECT_TRUE(publication().readTimer->enabled());
     clock.advance(2499);
     EXPECT_TRUE(results.empty());
     clock.advance(1);
@@ -48,34 +48,34 @@ TEST_F(PublicationTest, TheReplyIsReadTwoAndAHalfSecondsAfterItCame) {
     EXPECT_EQ(state().replyPlace, 7);
     EXPECT_EQ(state().noticeEnglish, " Hi");
     EXPECT_FALSE(publication().sending);
-    EXPECT_FALSE(publication().Timer1->enabled());
-    EXPECT_FALSE(publication().Timer2->enabled());
-    EXPECT_EQ(w->cmdSend.caption, "Send your Highscore to Zandrel Redid website");
-    EXPECT_EQ(w->cmdSend.captionEffect, caption_effect::None);
+    EXPECT_FALSE(publication().giveUpTimer->enabled());
+    EXPECT_FALSE(publication().readTimer->enabled());
+    EXPECT_EQ(w->sendButton.caption, "Send your Highscore to Zandrel Redid website");
+    EXPECT_EQ(w->sendButton.captionEffect, caption_effect::None);
     EXPECT_EQ(state().timeoutTicks, 5) << "the ticks waited stay counted";
 }
 
 TEST_F(PublicationTest, SerbianSendsSrpAndConnectsInSerbian) {
     form->useLanguage(lang::Serbian);
-    form->hofName[0].clear();
-    w->cmdSend_Click();
-    EXPECT_EQ(w->cmdSend.caption, "Uspostavljanje veze sa scores.example.org");
+    form->hallNames[0].clear();
+    w->sendClicked();
+    EXPECT_EQ(w->sendButton.caption, "Uspostavljanje veze sa scores.example.org");
     EXPECT_TRUE(web.requests.at(0).address.endsWith(QStringLiteral("&n=Anonymous&s=900&g=1000&l=srp")));
     answer(0, QStringLiteral("sve u redu###vec je na listi"));
     clock.advance(2500);
     EXPECT_EQ(results, std::vector<QString>{"Vas najbolji rezultat je vec na listi.\r\nProbaj da napravis novi."});
-    EXPECT_EQ(w->cmdSend.caption, "Poslajite vas najbolji rezultat na web sajt Mirbeka");
+    EXPECT_EQ(w->sendButton.caption, "Poslajite vas najbolji rezultat na web sajt Mirbeka");
 }
 
 TEST_F(PublicationTest, ASecondSendWhileSendingDoesNothing) {
-    w->cmdSend_Click();
-    w->cmdSend_Click();
+    w->sendClicked();
+    w->sendClicked();
     EXPECT_EQ(web.requests.size(), 1u);
-    EXPECT_EQ(w->focus, frmHighScore::Focus::Command1);
+    EXPECT_EQ(w->focus, HighScoreWindow::Focus::FocusHolder);
 }
 
 TEST_F(PublicationTest, GivesUpAtTheSixtyFirstTickAndIgnoresALateReply) {
-    w->cmdSend_Click();
+    w->sendClicked();
     clock.advance(60 * kSecond);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(state().timeoutTicks, 60);
@@ -84,19 +84,19 @@ TEST_F(PublicationTest, GivesUpAtTheSixtyFirstTickAndIgnoresALateReply) {
     EXPECT_EQ(state().replyOutcome, reply_outcome::NotHandled);
     EXPECT_EQ(state().timeoutTicks, 0);
     EXPECT_FALSE(publication().sending);
-    EXPECT_FALSE(publication().Timer1->enabled());
+    EXPECT_FALSE(publication().giveUpTimer->enabled());
     EXPECT_TRUE(web.requests[0].cancelled) << "the request is ended with the give-up";
 
     answer(0, kPlaced7);
     clock.advance(10 * kSecond);
     EXPECT_EQ(results.size(), 1u) << "read no more";
-    EXPECT_TRUE(w->Text2.text.isEmpty());
+    EXPECT_TRUE(w->replyBox.text.isEmpty());
     EXPECT_EQ(state().replyOutcome, reply_outcome::NotHandled);
 }
 
 TEST_F(PublicationTest, AGiveUpWhileTheReplyWaitsToBeReadShowsOneResult) {
     state().timeoutTicks = 59;
-    w->cmdSend_Click();
+    w->sendClicked();
     clock.advance(kSecond);
     answer(0, kPlaced7);
     clock.advance(10 * kSecond);
@@ -104,14 +104,14 @@ TEST_F(PublicationTest, AGiveUpWhileTheReplyWaitsToBeReadShowsOneResult) {
 }
 
 TEST_F(PublicationTest, TheNextPublicationGetsOnlyTheTicksLeft) {
-    w->cmdSend_Click();
+    w->sendClicked();
     clock.advance(10 * kSecond);
     answer(0, kPlaced7);
     clock.advance(2500);
     ASSERT_EQ(results.size(), 1u);
     ASSERT_EQ(state().timeoutTicks, 12);
 
-    w->cmdSend_Click();
+    w->sendClicked();
     clock.advance(48 * kSecond);
     EXPECT_EQ(results.size(), 1u);
     clock.advance(kSecond);
@@ -121,15 +121,15 @@ TEST_F(PublicationTest, TheNextPublicationGetsOnlyTheTicksLeft) {
 
 TEST_F(PublicationTest, AReplyForAnEarlierRequestIsNotRead) {
     state().timeoutTicks = 60;
-    w->cmdSend_Click();
+    w->sendClicked();
     clock.advance(kSecond); // gives up
     ASSERT_EQ(results.size(), 1u);
-    w->cmdSend_Click();
+    w->sendClicked();
     ASSERT_EQ(web.requests.size(), 2u);
     answer(0, kPlaced7);
     clock.advance(3 * kSecond);
     EXPECT_EQ(results.size(), 1u);
-    EXPECT_TRUE(w->Text2.text.isEmpty());
+    EXPECT_TRUE(w->replyBox.text.isEmpty());
     answer(1, QStringLiteral("sve u redu###OK101"));
     clock.advance(2500);
     ASSERT_EQ(results.size(), 2u);
@@ -137,7 +137,7 @@ TEST_F(PublicationTest, AReplyForAnEarlierRequestIsNotRead) {
 }
 
 TEST_F(PublicationTest, AFailedRequestShowsItsError) {
-    w->cmdSend_Click();
+    w->sendClicked();
     fail(0, 1, WebClient::Failure::Refused);
     clock.advance(2500);
     EXPECT_EQ(state().replyOutcome, reply_outcome::NoConnection);
@@ -145,7 +145,7 @@ TEST_F(PublicationTest, AFailedRequestShowsItsError) {
     EXPECT_EQ(results[0], "An error occurred in communicating with the host computer.\r\n\r\n"
                           "Check internet connection!\r\n\r\n\r\nErr: 1\r\nThe server refused the connection.");
 
-    w->cmdSend_Click();
+    w->sendClicked();
     answer(1, QStringLiteral("sve u redu###info"));
     clock.advance(2500);
     EXPECT_EQ(state().replyOutcome, reply_outcome::NoticeOnly);
@@ -154,8 +154,8 @@ TEST_F(PublicationTest, AFailedRequestShowsItsError) {
 }
 
 TEST_F(PublicationTest, ClosingTheWindowEndsTheRequest) {
-    w->cmdSend_Click();
-    w->Form_Unload();
+    w->sendClicked();
+    w->close();
     w.reset();
     EXPECT_TRUE(web.requests[0].cancelled);
     answer(0, kPlaced7);

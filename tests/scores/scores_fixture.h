@@ -19,9 +19,9 @@
 class ScoresFixture : public LoadedGameFixture {
 protected:
     LocalHallOfFame hall{form->sharedHall(), services};
-    std::unique_ptr<frmHighScore> window;
-    std::function<void(frmHighScore &)> whileOpen;
-    std::vector<QString> results; // Label1 of each result window
+    std::unique_ptr<HighScoreWindow> window;
+    std::function<void(HighScoreWindow &)> whileOpen;
+    std::vector<QString> results; // message of each result window
 
     void SetUp() override {
         LoadedGameFixture::SetUp();
@@ -30,7 +30,7 @@ protected:
         host.onShowModal = [this](Host::Window which) {
             if (which == Host::Window::HighScore)
                 runHighScoreWindow();
-            else if (which == Host::Window::Info)
+            else if (which == Host::Window::Result)
                 results.push_back(shownResult());
         };
     }
@@ -39,16 +39,16 @@ protected:
         LoadedGameFixture::TearDown();
     }
 
-    std::unique_ptr<frmHighScore> openWindow() {
-        auto opened = std::make_unique<frmHighScore>(form->sharedHall(), services, hall.webState());
-        opened->Form_Load();
+    std::unique_ptr<HighScoreWindow> openWindow() {
+        auto opened = std::make_unique<HighScoreWindow>(form->sharedHall(), services, hall.webState());
+        opened->open();
         return opened;
     }
     void runHighScoreWindow() {
         window = openWindow();
         if (whileOpen)
             whileOpen(*window);
-        window->Form_Unload();
+        window->close();
         window.reset();
     }
     // The web site answers request `index`, or the request fails.
@@ -57,16 +57,16 @@ protected:
         web.end(index, WebClient::Reply{false, code, description, QString(), failure});
     }
     QString shownResult() {
-        frmInfo info(form->language, hall.webState());
-        info.Form_Load();
-        return info.Label1;
+        ResultWindow info(form->language, hall.webState());
+        info.open();
+        return info.message;
     }
 
     void setTable(std::array<double, kHallRanks> scores) {
-        form->hofScore = scores;
+        form->hallScores = scores;
         for (int r = 0; r < kHallRanks; ++r) {
-            form->hofName[r] = QStringLiteral("n%1").arg(r);
-            form->hofGame[r] = 1000 + r;
+            form->hallNames[r] = QStringLiteral("n%1").arg(r);
+            form->hallGames[r] = 1000 + r;
         }
     }
 };

@@ -25,9 +25,9 @@ bool MemorySettingsStore::commit() {
     return !refuseWrites;
 }
 
-double ScriptedRandom::Rnd() {
+double ScriptedRandom::uniform() {
     if (queue_.empty())
-        return fallback_.Rnd();
+        return fallback_.uniform();
     const double value = queue_.front();
     queue_.pop_front();
     return value;

@@ -37,8 +37,8 @@ public:
 class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(uint64_t seed = 1) : fallback_(seed) {}
-    double Rnd() override;
-    void Randomize() override { ++reseeds; }
+    double uniform() override;
+    void reseed() override { ++reseeds; }
 
     void script(std::initializer_list<double> values) { queue_.insert(queue_.end(), values); }
     size_t scriptedLeft() const { return queue_.size(); }
@@ -52,7 +52,7 @@ private:
 // Remembers every sound asked for.
 class RecordingSound : public SoundPlayer {
 public:
-    void PlayResSound(int16_t number, int flags) override { played.push_back({number, flags}); }
+    void play(int16_t number, int flags) override { played.push_back({number, flags}); }
     struct Call {
         int16_t number;
         int flags;

@@ -19,15 +19,15 @@
 // not loaded until a test calls load(), so a test can prepare the settings.
 class GameFixture : public ::testing::Test, protected FakeServices {
 protected:
-    static constexpr int kTick = 100; // Timer1's default interval
+    static constexpr int kTick = 100; // walkTimer's default interval
 
-    std::unique_ptr<Form1> form = std::make_unique<Form1>(services);
+    std::unique_ptr<MainWindowCore> form = std::make_unique<MainWindowCore>(services);
 
     // Runs after the load, as the program lets the window's commands take over.
     std::function<void()> afterLoad;
 
     void load() {
-        form->Form_Load();
+        form->start();
         if (afterLoad)
             afterLoad();
     }
@@ -35,7 +35,7 @@ protected:
 
     // A fresh window, set up again, for the next case of a table.
     void restart() {
-        form = std::make_unique<Form1>(services);
+        form = std::make_unique<MainWindowCore>(services);
         SetUp();
     }
 
@@ -55,8 +55,8 @@ protected:
     }
     void clearPictures() {
         for (int cell = 0; cell < kCells; ++cell) {
-            form->Polje[cell].clear();
-            form->Polje[cell].animated = false;
+            form->cellPanels[cell].clear();
+            form->cellPanels[cell].animated = false;
         }
     }
 
@@ -64,7 +64,7 @@ protected:
     void put(std::initializer_list<int> cells, int16_t code) {
         for (int cell : cells) {
             form->board[cell] = code;
-            form->Polje[cell].show(pictures::OrgImage(code));
+            form->cellPanels[cell].show(pictures::resting(code));
         }
     }
     void fillWithoutLines(int16_t except = -1) { boards::fillWithoutLines(form->board, except); }
@@ -78,8 +78,8 @@ protected:
 
     // Selects a chicken and presses its target with the left button.
     void move(int from, int to) {
-        form->presses().Press(from, Form1::kLeftButton);
-        form->presses().Press(to, Form1::kLeftButton);
+        form->presses().press(from, MainWindowCore::kLeftButton);
+        form->presses().press(to, MainWindowCore::kLeftButton);
     }
 };
 
@@ -98,20 +98,20 @@ protected:
 };
 
 // The same, with five stones out of the way of the tests' chickens, to play
-// on Timer1's ticks; a test moves a stone where it needs it.
+// on walkTimer's ticks; a test moves a stone where it needs it.
 class PlayFixture : public LoadedGameFixture {
 protected:
     void SetUp() override {
         LoadedGameFixture::SetUp();
         form->stones = {66, 94, 7, 40, 79, -1};
-        form->CrtajKamenje();
+        form->drawStones();
     }
 
     void moveStone(int index, int cell) {
         const int old = form->stones[index];
         form->board[old] = code::Empty;
-        form->Polje[old].clear();
+        form->cellPanels[old].clear();
         form->stones[index] = static_cast<int16_t>(cell);
-        form->CrtajKamenje();
+        form->drawStones();
     }
 };

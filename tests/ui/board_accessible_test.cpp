@@ -52,7 +52,7 @@ TEST_F(BoardAccessibleTest, ACellTellsItsPlaceAndWhatStandsThere) {
     }
 
     form->superKind[24] = power::None;
-    form->presses().Press(24, Form1::kLeftButton);
+    form->presses().press(24, MainWindowCore::kLeftButton);
     EXPECT_EQ(board->child(24)->text(QAccessible::Name), "row 3, column 5: red chicken, selected");
     form->useLanguage(lang::Serbian);
     EXPECT_EQ(board->child(24)->text(QAccessible::Name), "red 3, kolona 5: crveno pile, izabrano");
@@ -67,14 +67,14 @@ TEST_F(BoardAccessibleTest, EverythingIsNamedWithWhatItShowsInTheLanguageShown) 
     put({19}, code::Joker);
     form->stones.fill(50);
     form->board[50] = code::Stone;
-    form->CalcOnBoard();
-    form->Score = 12345;
+    form->countOnBoard();
+    form->score = 12345;
     form->showScore();
     form->superStock = {2, 0, 5, 0};
     form->showStock();
     form->nextColours = {0, 1, code::Joker, 0};
     form->showBonus(QStringLiteral("2 x 20"));
-    form->labCTime.caption = QStringLiteral("09");
+    form->cleanTimeCountdown.caption = QStringLiteral("09");
     struct Case {
         int16_t language;
         std::vector<QString> contents; // cells 10 to 19, then 50 and 0
@@ -111,20 +111,20 @@ TEST_F(BoardAccessibleTest, EverythingIsNamedWithWhatItShowsInTheLanguageShown) 
 }
 
 TEST_F(BoardAccessibleTest, ALabelShowingNothingIsCalledByItsNameAlone) {
-    form->labPlus.caption.clear();
+    form->bonusLabel.caption.clear();
     form->nextColours = {0, 1, 2, 0};
-    for (Panel &next : form->NextP)
+    for (Panel &next : form->queuePanels)
         next.visible = false;
     EXPECT_EQ(childNamed(QStringLiteral("Bonus"))->text(QAccessible::Name), "Bonus");
     EXPECT_EQ(childNamed(QStringLiteral("Next three"))->text(QAccessible::Name), "Next three");
-    form->NextP[0].visible = true;
+    form->queuePanels[0].visible = true;
     EXPECT_EQ(childNamed(QStringLiteral("Next three"))->text(QAccessible::Name), "Next three: red chicken");
 }
 
 TEST_F(BoardAccessibleTest, TheQueueIsFoundOverEachOfItsThreeChickens) {
     QAccessibleInterface *queue = childNamed(QStringLiteral("Next three"));
     ASSERT_NE(queue, nullptr);
-    for (const Panel &next : form->NextP) {
+    for (const Panel &next : form->queuePanels) {
         const QRect shown = canvas().onScreen(next.screenGeometry());
         EXPECT_EQ(board->childAt(shown.center().x(), shown.center().y()), queue);
     }
@@ -149,11 +149,11 @@ TEST_F(BoardAccessibleTest, TheRedrawButtonIsPressedAsAClickPressesIt) {
     EXPECT_EQ(action->actionNames(), QStringList{press});
     EXPECT_EQ(action->keyBindingsForAction(press), QStringList{"F5"});
 
-    form->cmdRnd.visible = true; // as after a drop
+    form->redrawButton.visible = true; // as after a drop
     action->doAction(press);
     EXPECT_EQ(form->redrawUsed, kTrue);
     // The button goes once the new queue has arrived; pressed while away, it does nothing.
-    ASSERT_TRUE(clock.runUntil([this] { return !form->cmdRnd.visible; }, 5000));
+    ASSERT_TRUE(clock.runUntil([this] { return !form->redrawButton.visible; }, 5000));
     EXPECT_TRUE(redraw->state().invisible);
     const auto queue = form->nextColours;
     action->doAction(press);

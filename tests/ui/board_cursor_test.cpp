@@ -69,7 +69,7 @@ TEST_P(BoardCursorMoveTest, AChickenIsSelectedAndMovedAsWithTheMouse) {
     pressAt(12);
     EXPECT_EQ(form->moveState, move_state::Selected);
     EXPECT_EQ(form->selected, 12);
-    EXPECT_TRUE(form->Polje[12].animated) << "the chosen chicken walks on the spot";
+    EXPECT_TRUE(form->cellPanels[12].animated) << "the chosen chicken walks on the spot";
     EXPECT_EQ(sound.played.size(), 1u) << "and says something";
 
     pressAt(15);
@@ -123,11 +123,11 @@ TEST_F(BoardCursorTest, TheFunctionKeysGiveEachPowerStraightAway) {
 
 TEST_F(BoardCursorTest, F5RedrawsTheQueueOnlyWhileTheButtonShows) {
     cursorTo(0);
-    form->cmdRnd.visible = false;
+    form->redrawButton.visible = false;
     key(Qt::Key_F5);
     EXPECT_NE(form->redrawUsed, kTrue);
 
-    form->cmdRnd.visible = true;
+    form->redrawButton.visible = true;
     key(Qt::Key_F5);
     EXPECT_EQ(form->redrawUsed, kTrue);
 }

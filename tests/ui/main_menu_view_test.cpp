@@ -25,7 +25,7 @@ protected:
         commands = std::make_unique<MainCommands>(*form);
         afterLoad = [this] { commands->windowLoaded(); };
         // Built before the load, as the program builds them.
-        view = std::make_unique<Form1View>(*form, clock);
+        view = std::make_unique<MainWindowView>(*form, clock);
         menus = new MainMenuView(*form, *commands, *view, [this] { view->refresh(); });
         load();
         menus->refresh();
@@ -65,7 +65,7 @@ protected:
     }
 
     std::unique_ptr<MainCommands> commands;
-    std::unique_ptr<Form1View> view;
+    std::unique_ptr<MainWindowView> view;
     MainMenuView *menus = nullptr;
     std::unique_ptr<TypedKeysFilter> filter;
 };
@@ -75,11 +75,11 @@ TEST_F(MainMenuViewTest, TheBarShowsTheTreeAboveTheBoard) {
     for (const QAction *action : view->menuBar()->actions())
         top << action->text();
     EXPECT_EQ(top, (QStringList{"&Game", "&Invaders", "&Options", "&Internet", "&Help"}));
-    EXPECT_EQ(texts(menus->action(MenuGroup::Glavni, top_menu::Game)->menu()),
+    EXPECT_EQ(texts(menus->action(MenuGroup::MenuBar, top_menu::Game)->menu()),
               (QStringList{"&New", "|", "&Save", "&Load", "|", "&High scores", "|", "E&xit"}));
     EXPECT_EQ(texts(menus->action(MenuGroup::Game, game_menu::Load)->menu()),
               (QStringList{"Game 1", "Game 2", "Game 3", "Game 4", "Game 5"}));
-    EXPECT_EQ(menus->action(MenuGroup::Glavni, top_menu::Invaders)->menu(), nullptr);
+    EXPECT_EQ(menus->action(MenuGroup::MenuBar, top_menu::Invaders)->menu(), nullptr);
     const QAction *publish = menus->action(MenuGroup::Internet, internet_menu::PublishHighscore);
     EXPECT_FALSE(publish->isVisible());
     EXPECT_FALSE(publish->isEnabled());
@@ -92,12 +92,12 @@ TEST_F(MainMenuViewTest, AccessKeysOpenTheMenusAndChooseTheirItems) {
     QTest::keyClick(window(), Qt::Key_O, Qt::AltModifier);
     QMenu *options = openMenu();
     ASSERT_NE(options, nullptr);
-    EXPECT_EQ(options, menus->action(MenuGroup::Glavni, top_menu::Options)->menu());
+    EXPECT_EQ(options, menus->action(MenuGroup::MenuBar, top_menu::Options)->menu());
     // "Sound &Fx" and "&Footprints" share their key: it picks the first, Enter chooses it.
     QTest::keyClick(options, Qt::Key_F);
     EXPECT_EQ(options->activeAction(), menus->action(MenuGroup::Options, option::SoundEffects));
     choose(options, Qt::Key_Return); // "Sound &Fx"
-    EXPECT_FALSE(form->mnuOptions[option::SoundEffects].checked);
+    EXPECT_FALSE(form->optionsMenu[option::SoundEffects].checked);
     EXPECT_EQ(settings.values.value("Settings/Sound"), "False");
     EXPECT_EQ(openMenu(), nullptr) << "the menu closed";
     EXPECT_FALSE(menus->action(MenuGroup::Options, option::SoundEffects)->isChecked());
@@ -148,14 +148,14 @@ TEST_F(MainMenuViewTest, ALanguageSwitchRetitlesTheWindowAndItsMenus) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
-        commands->SetLanguage(c.language);
+        commands->setLanguage(c.language);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         EXPECT_EQ(view->windowTitle(), c.title);
         QStringList bar;
         for (const QAction *action : view->menuBar()->actions())
             bar << action->text();
         EXPECT_EQ(bar, c.bar);
-        EXPECT_EQ(texts(menus->action(MenuGroup::Glavni, top_menu::Game)->menu()), c.game);
+        EXPECT_EQ(texts(menus->action(MenuGroup::MenuBar, top_menu::Game)->menu()), c.game);
     }
 }
 
@@ -310,7 +310,7 @@ TEST_F(MainMenuViewTest, TheLanguageWordsRecaptionTheBarAndTheTitle) {
 
 TEST_F(MainMenuViewTest, OnlyAClickOutsideEveryControlIsAClickOnTheSurface) {
     int clicks = 0;
-    QObject::connect(view->canvas(), &Form1Canvas::surfaceClicked, [&clicks] { ++clicks; });
+    QObject::connect(view->canvas(), &MainWindowCanvas::surfaceClicked, [&clicks] { ++clicks; });
     QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, QPoint(430, 10));
     EXPECT_EQ(clicks, 1);
     QTest::mouseClick(view->canvas(), Qt::RightButton, {}, QPoint(430, 10));

@@ -13,11 +13,11 @@
 
 namespace {
 
-class Form1ViewTest : public GameFixture {
+class MainWindowViewTest : public GameFixture {
 protected:
     void SetUp() override {
         load();
-        view = std::make_unique<Form1View>(*form, clock);
+        view = std::make_unique<MainWindowView>(*form, clock);
         view->show();
         view->refresh();
     }
@@ -25,10 +25,10 @@ protected:
         view.reset();
         GameFixture::TearDown();
     }
-    std::unique_ptr<Form1View> view;
+    std::unique_ptr<MainWindowView> view;
 };
 
-TEST_F(Form1ViewTest, TheClientAreaOpensAt640By500AndTheWindowResizes) {
+TEST_F(MainWindowViewTest, TheClientAreaOpensAt640By500AndTheWindowResizes) {
     EXPECT_EQ(view->canvas()->size(), QSize(640, 500));
     EXPECT_EQ(view->canvas()->mapTo(view.get(), QPoint(0, 0)).x(), 0);
     EXPECT_NE(view->minimumSize(), view->maximumSize()) << "the window can be resized";
@@ -36,8 +36,8 @@ TEST_F(Form1ViewTest, TheClientAreaOpensAt640By500AndTheWindowResizes) {
     EXPECT_EQ(view->windowTitle(), "Zandrel Redid");
 }
 
-TEST_F(Form1ViewTest, PointsMapToTheCellsUnderThem) {
-    const Form1Canvas &canvas = *view->canvas();
+TEST_F(MainWindowViewTest, PointsMapToTheCellsUnderThem) {
+    const MainWindowCanvas &canvas = *view->canvas();
     EXPECT_EQ(canvas.cellAt(QPoint(17, 7)), 0);
     EXPECT_EQ(canvas.cellAt(QPoint(56, 46)), 0);
     EXPECT_EQ(canvas.cellAt(QPoint(57, 7)), 1);
@@ -48,7 +48,7 @@ TEST_F(Form1ViewTest, PointsMapToTheCellsUnderThem) {
     EXPECT_EQ(canvas.cellAt(QPoint(500, 100)), -1);
 }
 
-TEST_F(Form1ViewTest, TheWindowIsCentredWhenItFirstAppearsAndStaysWherePutAfterwards) {
+TEST_F(MainWindowViewTest, TheWindowIsCentredWhenItFirstAppearsAndStaysWherePutAfterwards) {
     const QRect screen = view->screen()->availableGeometry();
     EXPECT_LE((view->frameGeometry().center() - screen.center()).manhattanLength(), 2) << "centred at first";
 
@@ -64,11 +64,11 @@ TEST_F(Form1ViewTest, TheWindowIsCentredWhenItFirstAppearsAndStaysWherePutAfterw
 
 // The banner's panel stands where the game has always had it, partly past the
 // window's right edge: whatever shows of it must lie inside the window.
-TEST_F(Form1ViewTest, TheCleanTimeBannerDrawsItsArtInsideTheWindow) {
-    const QRect panel = form->lblSuper.screenGeometry();
+TEST_F(MainWindowViewTest, TheCleanTimeBannerDrawsItsArtInsideTheWindow) {
+    const QRect panel = form->cleanTimeBanner.screenGeometry();
     ASSERT_GT(panel.right(), layout::kClientArea.width() - 1) << "the panel reaches past the edge";
     StripRenderer renderer;
-    for (const Picture &picture : {pictures::lblSuperIn(), pictures::lblSuperMove(), pictures::lblSuperOut()}) {
+    for (const Picture &picture : {pictures::bannerOpening(), pictures::bannerSwinging(), pictures::bannerClosing()}) {
         SCOPED_TRACE(picture.name.toStdString());
         // The canvas stands a frame in the middle of its panel.
         const int frameLeft = panel.left() + (panel.width() - picture.frameSize().width()) / 2;
@@ -86,37 +86,37 @@ TEST_F(Form1ViewTest, TheCleanTimeBannerDrawsItsArtInsideTheWindow) {
 }
 
 // Also run on screens of 1.5 and 2 times the density (the build registers it so).
-class Form1CaptionsAtEveryScale : public Form1ViewTest {
+class MainWindowCaptionsAtEveryScale : public MainWindowViewTest {
 protected:
     // The board at its own size, even where the test screen is too small
     // for it at this density and the window opened smaller.
     void SetUp() override {
-        Form1ViewTest::SetUp();
+        MainWindowViewTest::SetUp();
         view->resize(view->size() - view->canvas()->size() + layout::kClientArea);
         QCoreApplication::processEvents();
         ASSERT_EQ(view->canvas()->size(), layout::kClientArea);
     }
 };
 
-TEST_F(Form1CaptionsAtEveryScale, EveryCaptionFitsItsPanelUncutAndSitsOnItsPlate) {
-    form->picStat[8].visible = form->labStat[8].visible = true;
-    form->labCTime.visible = true;
-    form->labPlus.captionEffect = caption_effect::SpringOut;
+TEST_F(MainWindowCaptionsAtEveryScale, EveryCaptionFitsItsPanelUncutAndSitsOnItsPlate) {
+    form->statisticsPanels[8].visible = form->statisticsLabels[8].visible = true;
+    form->cleanTimeCountdown.visible = true;
+    form->bonusLabel.captionEffect = caption_effect::SpringOut;
     struct Case {
         Panel *panel;
         QString caption;
         bool onPlate; // a light plate, whose edge the caption must not touch
     };
     // Everyday captions, and the widest a score or a stock can be asked to show.
-    std::vector<Case> cases{{&form->labScore, "123456", true},
-                            {&form->labScore, "2147483647", true},
-                            {&form->Alat[1], "32767", true},
-                            {&form->labCTime, "10", false},
-                            {&form->labPlus, "10 x 50", false}};
+    std::vector<Case> cases{{&form->scoreLabel, "123456", true},
+                            {&form->scoreLabel, "2147483647", true},
+                            {&form->stockCounters[1], "32767", true},
+                            {&form->cleanTimeCountdown, "10", false},
+                            {&form->bonusLabel, "10 x 50", false}};
     for (int i = 0; i < 9; ++i)
-        cases.push_back({&form->labStat[i], "95", true});
+        cases.push_back({&form->statisticsLabels[i], "95", true});
     for (int i = 0; i < 3; ++i)
-        cases.push_back({&form->Alat[i], "12", true});
+        cases.push_back({&form->stockCounters[i], "12", true});
 
     const qreal ratio = view->canvas()->devicePixelRatioF();
     for (const Case &c : cases) {

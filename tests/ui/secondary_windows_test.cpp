@@ -52,7 +52,7 @@ TEST_F(SecondaryWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
     EXPECT_EQ(openAndClose(Host::Window::Help), "  Help");
     EXPECT_EQ(openAndClose(Host::Window::Speed), "  Animation Speed");
     EXPECT_EQ(openAndClose(Host::Window::HighScore), "  High Scores");
-    EXPECT_EQ(openAndClose(Host::Window::Info), "   Info");
+    EXPECT_EQ(openAndClose(Host::Window::Result), "   Info");
     EXPECT_EQ(openAndClose(Host::Window::ScoreListAddress), "Score list address");
     form->useLanguage(lang::Serbian);
     EXPECT_EQ(openAndClose(Host::Window::Help), "  Uputstvo");
@@ -62,7 +62,7 @@ TEST_F(SecondaryWindowsTest, TheHostOpensEachWindowInTheCurrentLanguage) {
 }
 
 TEST_F(SecondaryWindowsTest, TheSpeedWindowStoresItsValuesWhenItsCloseBoxClosesIt) {
-    form->Timer1->setInterval(300);
+    form->walkTimer->setInterval(300);
     openAndClose(Host::Window::Speed);
     EXPECT_EQ(settings.values.value("Settings/Timer1"), "300");
     EXPECT_EQ(settings.values.value("Settings/Timer2"), "1500");
@@ -152,7 +152,7 @@ TEST_F(SecondaryWindowsTest, TheContextMenusOfTextBoxesAndScrollBarsSpeakTheGame
             EXPECT_EQ(standardMenu(help->textBox()->verticalScrollBar()), serbian ? scrollSerbian : scrollEnglish);
         });
         openAndClose(Host::Window::HighScore, [&](QWidget *open) {
-            auto *highScore = qobject_cast<HighScoreView *>(open);
+            auto *highScore = qobject_cast<HighScoreWindowView *>(open);
             ASSERT_NE(highScore, nullptr);
             EXPECT_EQ(standardMenu(highScore->nameBox()), serbian ? editSerbian : editEnglish);
         });

@@ -17,7 +17,7 @@ template <typename Base = LoadedGameFixture> class ShownGameFixture : public Bas
 protected:
     void SetUp() override {
         Base::SetUp();
-        view = std::make_unique<Form1View>(*this->form, this->clock);
+        view = std::make_unique<MainWindowView>(*this->form, this->clock);
         view->show();
         // The board at its own size, even where the test screen is too
         // small for it at this density and the window opened smaller.
@@ -29,7 +29,7 @@ protected:
         view.reset();
         Base::TearDown();
     }
-    Form1Canvas &canvas() { return *view->canvas(); }
+    MainWindowCanvas &canvas() { return *view->canvas(); }
 
-    std::unique_ptr<Form1View> view;
+    std::unique_ptr<MainWindowView> view;
 };

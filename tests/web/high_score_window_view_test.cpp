@@ -16,7 +16,7 @@
 
 namespace {
 
-class HighScoreViewTest : public WebFixture {
+class HighScoreWindowViewTest : public WebFixture {
 protected:
     void SetUp() override {
         WebFixture::SetUp();
@@ -25,11 +25,11 @@ protected:
     }
     // Opens the window over the owner as the game does, for a new result of 5000.
     void openForEntry() {
-        game.Score = 5000;
+        game.score = 5000;
         game.gameId = 9;
-        game.hofEntryMode = 1;
+        game.hallEntryMode = 1;
         core = openWindow();
-        view = std::make_unique<HighScoreView>(*core, clock, &owner);
+        view = std::make_unique<HighScoreWindowView>(*core, clock, &owner);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
@@ -39,11 +39,11 @@ protected:
     }
 
     QWidget owner;
-    std::unique_ptr<frmHighScore> core;
-    std::unique_ptr<HighScoreView> view;
+    std::unique_ptr<HighScoreWindow> core;
+    std::unique_ptr<HighScoreWindowView> view;
 };
 
-TEST_F(HighScoreViewTest, TheNameIsTypedInTheBoxAndKeptWhenTheCloseBoxCloses) {
+TEST_F(HighScoreWindowViewTest, TheNameIsTypedInTheBoxAndKeptWhenTheCloseBoxCloses) {
     openForEntry();
     EXPECT_EQ(view->size(), core->clientSize);
     EXPECT_EQ(view->windowTitle(), "  High Scores");
@@ -51,22 +51,22 @@ TEST_F(HighScoreViewTest, TheNameIsTypedInTheBoxAndKeptWhenTheCloseBoxCloses) {
         << "centred over its owner";
     ASSERT_TRUE(view->nameBox()->isVisible());
     EXPECT_TRUE(view->nameBox()->hasFocus());
-    EXPECT_EQ(view->nameBox()->geometry(), core->Text1.geometry);
+    EXPECT_EQ(view->nameBox()->geometry(), core->nameBox.geometry);
     QTest::keyClicks(view->nameBox(), QStringLiteral("Jelena and a name far longer than the box"));
     QTest::keyClick(view->nameBox(), Qt::Key_Return);
     EXPECT_TRUE(view->isVisible()) << "Enter means nothing in the box";
     EXPECT_EQ(web.started, 0) << "nor does it publish";
     view->close(); // the window's close box
     EXPECT_FALSE(view->isVisible());
-    EXPECT_EQ(game.hofName[0], "Jelena and a name far lo");
-    EXPECT_EQ(game.hofScore[0], 5000);
+    EXPECT_EQ(game.hallNames[0], "Jelena and a name far lo");
+    EXPECT_EQ(game.hallScores[0], 5000);
 }
 
-TEST_F(HighScoreViewTest, WithNoResultToSendTheSendButtonCannotBePressed) {
-    game.hofScore.fill(0);
-    game.hofEntryMode = 0;
+TEST_F(HighScoreWindowViewTest, WithNoResultToSendTheSendButtonCannotBePressed) {
+    game.hallScores.fill(0);
+    game.hallEntryMode = 0;
     core = openWindow();
-    view = std::make_unique<HighScoreView>(*core, clock, &owner);
+    view = std::make_unique<HighScoreWindowView>(*core, clock, &owner);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     EXPECT_FALSE(view->sendButton()->isEnabled());
@@ -75,29 +75,29 @@ TEST_F(HighScoreViewTest, WithNoResultToSendTheSendButtonCannotBePressed) {
     EXPECT_TRUE(view->closeButton()->isEnabled());
 }
 
-TEST_F(HighScoreViewTest, EscapeClosesLikeTheCloseButton) {
+TEST_F(HighScoreWindowViewTest, EscapeClosesLikeTheCloseButton) {
     openForEntry();
     QTest::keyClicks(view->nameBox(), QStringLiteral("Sava"));
     QTest::keyClick(view->nameBox(), Qt::Key_Escape);
     EXPECT_FALSE(view->isVisible());
-    EXPECT_EQ(game.hofName[0], "Sava");
+    EXPECT_EQ(game.hallNames[0], "Sava");
 }
 
-TEST_F(HighScoreViewTest, SendHidesTheBoxAndShowsTheNameInItsRow) {
+TEST_F(HighScoreWindowViewTest, SendHidesTheBoxAndShowsTheNameInItsRow) {
     pointAt(QStringLiteral("http://127.0.0.1:1"));
     openForEntry();
     QTest::keyClicks(view->nameBox(), QStringLiteral("Mira"));
     QTest::mouseClick(view->sendButton(), Qt::LeftButton);
     EXPECT_FALSE(view->nameBox()->isVisible());
-    EXPECT_EQ(core->lblName[0].caption, "Mira");
+    EXPECT_EQ(core->nameLabels[0].caption, "Mira");
     EXPECT_EQ(view->sendButton()->text(), "Connecting to 127.0.0.1");
-    EXPECT_EQ(game.hofName[0], "Mira");
+    EXPECT_EQ(game.hallNames[0], "Mira");
     view->closeButton()->click();
     EXPECT_FALSE(view->isVisible());
-    EXPECT_EQ(game.hofName[0], "Mira");
+    EXPECT_EQ(game.hallNames[0], "Mira");
 }
 
-TEST_F(HighScoreViewTest, TheWindowFollowsThePublicationAsItsTimersRun) {
+TEST_F(HighScoreWindowViewTest, TheWindowFollowsThePublicationAsItsTimersRun) {
     pointAt(QStringLiteral("http://127.0.0.1:1")); // nothing listens there
     openForEntry();
     QTest::mouseClick(view->sendButton(), Qt::LeftButton);
@@ -108,7 +108,7 @@ TEST_F(HighScoreViewTest, TheWindowFollowsThePublicationAsItsTimersRun) {
     EXPECT_EQ(view->sendButton()->text(), "Send your Highscore to Zandrel Redid website");
 }
 
-TEST_F(HighScoreViewTest, QAndWShowAndHideTheReplyOnlyInDevelopmentMode) {
+TEST_F(HighScoreWindowViewTest, QAndWShowAndHideTheReplyOnlyInDevelopmentMode) {
     openForEntry();
     QTest::keyClick(view->nameBox(), Qt::Key_Q);
     EXPECT_FALSE(view->replyBox()->isVisible());
@@ -122,7 +122,7 @@ TEST_F(HighScoreViewTest, QAndWShowAndHideTheReplyOnlyInDevelopmentMode) {
 // Tab goes round what the player can see. The button that only takes the
 // focus from the name box lies outside the window: Tab passes it by, Send
 // still hands it the focus.
-TEST_F(HighScoreViewTest, TabGoesRoundTheControlsInSightAndSendStillTakesTheFocusAway) {
+TEST_F(HighScoreWindowViewTest, TabGoesRoundTheControlsInSightAndSendStillTakesTheFocusAway) {
     pointAt(QStringLiteral("http://127.0.0.1:1"));
     openForEntry();
     std::vector<QWidget *> visited;
@@ -144,7 +144,7 @@ QStringList accessibleNames(QAccessibleInterface *parent) {
     return names;
 }
 
-TEST_F(HighScoreViewTest, AScreenReaderMeetsTheRanksAndTheNamedBoxButNotTheHiddenButton) {
+TEST_F(HighScoreWindowViewTest, AScreenReaderMeetsTheRanksAndTheNamedBoxButNotTheHiddenButton) {
     struct Case {
         int16_t language;
         QString box;
@@ -166,8 +166,8 @@ TEST_F(HighScoreViewTest, AScreenReaderMeetsTheRanksAndTheNamedBoxButNotTheHidde
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
         useLanguage(c.language);
-        game.hofName = {QStringLiteral("Milan")};
-        game.hofScore = {4321};
+        game.hallNames = {QStringLiteral("Milan")};
+        game.hallScores = {4321};
         openForEntry();
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(view.get());
         ASSERT_NE(window, nullptr);
@@ -181,13 +181,13 @@ TEST_F(HighScoreViewTest, AScreenReaderMeetsTheRanksAndTheNamedBoxButNotTheHidde
         EXPECT_EQ(window->indexOfChild(list), table);
         EXPECT_EQ(accessibleNames(list), c.ranks);
         // Each rank lies over its row, where a screen reader's pointer finds it.
-        const QRect row(view->mapToGlobal(core->lblName[1].geometry.topLeft()), core->lblName[1].geometry.size());
+        const QRect row(view->mapToGlobal(core->nameLabels[1].geometry.topLeft()), core->nameLabels[1].geometry.size());
         EXPECT_EQ(list->childAt(row.center().x(), row.center().y()), list->child(1));
         TearDown();
     }
 }
 
-TEST_F(HighScoreViewTest, TheSerbianSendCaptionFitsItsButton) {
+TEST_F(HighScoreWindowViewTest, TheSerbianSendCaptionFitsItsButton) {
     useLanguage(lang::Serbian);
     openForEntry();
     const QPushButton *send = view->sendButton();
@@ -196,7 +196,7 @@ TEST_F(HighScoreViewTest, TheSerbianSendCaptionFitsItsButton) {
     EXPECT_EQ(view->closeButton()->text(), "Zatvori");
 }
 
-TEST_F(HighScoreViewTest, TheBackgroundPictureCoversTheWholeWindowBehindRowsAndButtons) {
+TEST_F(HighScoreWindowViewTest, TheBackgroundPictureCoversTheWholeWindowBehindRowsAndButtons) {
     openForEntry();
     const qreal ratio = view->devicePixelRatioF();
     const QImage shot = view->grab().toImage();
@@ -227,18 +227,18 @@ TEST_F(HighScoreViewTest, TheBackgroundPictureCoversTheWholeWindowBehindRowsAndB
 }
 
 // Also run on screens of 1.5 and 2 times the density (the build registers it so).
-class HighScoreViewAtEveryScale : public HighScoreViewTest {};
+class HighScoreWindowViewAtEveryScale : public HighScoreWindowViewTest {};
 
-TEST_F(HighScoreViewAtEveryScale, TheLongestNameAndTheHighestScoreFitTheirRowsUncut) {
-    game.hofEntryMode = 0;
+TEST_F(HighScoreWindowViewAtEveryScale, TheLongestNameAndTheHighestScoreFitTheirRowsUncut) {
+    game.hallEntryMode = 0;
     core = openWindow();
-    view = std::make_unique<HighScoreView>(*core, clock, &owner);
+    view = std::make_unique<HighScoreWindowView>(*core, clock, &owner);
     view->show();
     const qreal ratio = view->devicePixelRatioF();
-    const QString longest(frmHighScore::kNameLength, QLatin1Char('W'));
+    const QString longest(HighScoreWindow::kNameLength, QLatin1Char('W'));
     for (auto [label, text] :
-         {std::pair{&core->lblName[3], longest}, std::pair{&core->lblScore[3], QString("2147483647")},
-          std::pair{&core->lblName[0], QString("Jelena")}}) {
+         {std::pair{&core->nameLabels[3], longest}, std::pair{&core->scoreLabels[3], QString("2147483647")},
+          std::pair{&core->nameLabels[0], QString("Jelena")}}) {
         SCOPED_TRACE(testing::Message() << text.toStdString() << " at scale " << ratio);
         const CaptionInk painted = captionInk(
             *view, [label](const QString &caption) { label->caption = caption; }, text);
@@ -246,15 +246,15 @@ TEST_F(HighScoreViewAtEveryScale, TheLongestNameAndTheHighestScoreFitTheirRowsUn
     }
 }
 
-TEST(InfoViewTest, ShowsTheMessageOnItsLines) {
+TEST(ResultWindowViewTest, ShowsTheMessageOnItsLines) {
     WebState state;
     state.replyOutcome = 5;
     state.replyPlace = 1;
     QtTranslation translation;
     translation.setLanguage(1);
-    frmInfo info(1, state);
-    info.Form_Load();
-    InfoView view(info, nullptr);
+    ResultWindow info(1, state);
+    info.open();
+    ResultWindowView view(info, nullptr);
     EXPECT_EQ(view.windowTitle(), "   Info");
     EXPECT_EQ(view.closeButton()->text(), "Zatvori");
     EXPECT_EQ(view.label()->text(),

@@ -43,7 +43,7 @@ TEST_F(PublicationHttpTest, EachReplyGivesItsOutcome) {
         EXPECT_EQ(server.requestLines(), QList<QByteArray>{kRequestLine});
         EXPECT_EQ(webState.replyOutcome, c.outcome);
         EXPECT_EQ(webState.replyPlace, c.place);
-        EXPECT_EQ(window->Text2.text, QString::fromUtf8(c.body));
+        EXPECT_EQ(window->replyBox.text, QString::fromUtf8(c.body));
         EXPECT_FALSE(window->publication.sending);
     }
     EXPECT_EQ(results.back(), "Maintenance tonight.");
@@ -52,7 +52,7 @@ TEST_F(PublicationHttpTest, EachReplyGivesItsOutcome) {
 TEST_F(PublicationHttpTest, ANameWithDelimitersAndLettersBeyondAsciiArrivesAsOneValue) {
     LoopbackServer server(LoopbackServer::Behaviour::Answer, "sve u redu###OK3");
     pointAt(server.base());
-    game.hofName[0] = QStringLiteral("Ana & Đuro = #1 + s");
+    game.hallNames[0] = QStringLiteral("Ana & Đuro = #1 + s");
     useLanguage(lang::Serbian);
     const auto window = openWindow();
     ASSERT_TRUE(publish(*window));
@@ -136,8 +136,8 @@ TEST_F(PublicationHttpTest, ATenMegabyteReplyIsCutNotHeld) {
     pointAt(server.base());
     const auto window = openWindow();
     ASSERT_TRUE(publish(*window));
-    EXPECT_LE(window->Text2.text.size(), QtWebClient::kDefaultMaxBody);
-    EXPECT_TRUE(window->Text2.text.startsWith(QStringLiteral("sve u redu###OK7xxx")));
+    EXPECT_LE(window->replyBox.text.size(), QtWebClient::kDefaultMaxBody);
+    EXPECT_TRUE(window->replyBox.text.startsWith(QStringLiteral("sve u redu###OK7xxx")));
     EXPECT_EQ(webState.replyOutcome, Placed);
     EXPECT_EQ(webState.replyPlace, 7);
 }
@@ -180,7 +180,7 @@ TEST_F(PublicationHttpTest, ASilentServerIsGivenUpOnByTheWindowWhichClosesTheCon
     const auto window = openWindow();
     for (int send = 1; send <= 3; ++send) {
         SCOPED_TRACE(send);
-        window->cmdSend_Click();
+        window->sendClicked();
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestLines().size() == send; }, 20000));
         ASSERT_GE(server.openConnections(), 1);
         clock.advance(60'000);
@@ -203,9 +203,9 @@ TEST_F(PublicationHttpTest, ClosingTheWindowWhileSendingClosesTheConnection) {
     LoopbackServer server(LoopbackServer::Behaviour::Silent);
     pointAt(server.base());
     auto window = openWindow();
-    window->cmdSend_Click();
+    window->sendClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestLines().isEmpty(); }, 20000));
-    window->Form_Unload();
+    window->close();
     window.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, 5000));
     clock.advance(100'000);

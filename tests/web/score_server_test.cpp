@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ScoreServerTest, TheFirstPublicationTakesPlaceOneAndTheSameGameIsThenAlreadyListed) {
-    game.hofName[0] = QStringLiteral("Ana & Đuro = #1");
+    game.hallNames[0] = QStringLiteral("Ana & Đuro = #1");
     const auto window = openWindow();
     ASSERT_TRUE(publish(*window));
     EXPECT_EQ(webState.replyOutcome, Placed);

@@ -57,15 +57,15 @@ protected:
 
     void SetUp() override {
         host.onShowModal = [this](Host::Window window) {
-            if (window != Host::Window::Info)
+            if (window != Host::Window::Result)
                 return;
-            frmInfo info(game.language, webState);
-            info.Form_Load();
-            results.push_back(info.Label1);
+            ResultWindow info(game.language, webState);
+            info.open();
+            results.push_back(info.message);
         };
-        game.hofName[0] = QStringLiteral("Milan");
-        game.hofScore[0] = 4321;
-        game.hofGame[0] = 86399123;
+        game.hallNames[0] = QStringLiteral("Milan");
+        game.hallScores[0] = 4321;
+        game.hallGames[0] = 86399123;
     }
 
     void pointAt(const QString &base) { settings.write(web_site::kSection, web_site::kKey, base); }
@@ -75,17 +75,17 @@ protected:
         translation.setLanguage(n);
     }
 
-    std::unique_ptr<frmHighScore> openWindow() {
-        auto window = std::make_unique<frmHighScore>(shared, services, webState);
-        window->Form_Load();
+    std::unique_ptr<HighScoreWindow> openWindow() {
+        auto window = std::make_unique<HighScoreWindow>(shared, services, webState);
+        window->open();
         return window;
     }
 
     // Sends rank 0, waits for the network to finish the request, and lets the
     // window read the reply 2.5 s later. False when the request never finished.
-    bool publish(frmHighScore &window) {
+    bool publish(HighScoreWindow &window) {
         const int before = web.finished;
-        window.cmdSend_Click();
+        window.sendClicked();
         if (!QTest::qWaitFor([&] { return web.finished > before; }, 20000))
             return false;
         clock.advance(Publication::kReadDelay);

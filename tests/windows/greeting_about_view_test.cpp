@@ -19,11 +19,11 @@ namespace {
 class GreetingViewTest : public ::testing::Test, protected FakeServices {
 protected:
     void SetUp() override {
-        gang.Form_Load();
+        greeting.open();
         view.show();
     }
-    frmGang gang{services};
-    frmGangView view{gang};
+    GreetingWindow greeting{services};
+    GreetingWindowView view{greeting};
 };
 
 TEST_F(GreetingViewTest, IsAsLargeAsItsPicturesAndClosesOnAKeyWithTheClosingSound) {
@@ -49,9 +49,9 @@ protected:
 };
 
 TEST_F(AboutViewTest, TheButtonOpensTheHomePage) {
-    frmAbout about(main, services);
-    about.Form_Load();
-    frmAboutView view(about);
+    AboutWindow about(main, services);
+    about.open();
+    AboutWindowView view(about);
     view.show();
     EXPECT_EQ(view.windowTitle(), main.caption);
     EXPECT_EQ(view.homeButton()->text(), "zandrel.example.com");

@@ -27,12 +27,12 @@ struct Scene {
     FakeDevelopmentMode development;
     QtTranslation translation;
     Services services{settings, clock, random, sound, host, web, browser, development, translation};
-    Form1 form{services};
-    Form1View view{form, clock};
+    MainWindowCore form{services};
+    MainWindowView view{form, clock};
 
     Scene() {
-        form.Form_Load();
-        clock.runUntil([this] { return !form.flashRunning() && !form.TimerBoja->enabled(); }, 10'000);
+        form.start();
+        clock.runUntil([this] { return !form.flashRunning() && !form.revealTimer->enabled(); }, 10'000);
         view.show();
     }
     ~Scene() { view.hide(); }
@@ -47,25 +47,25 @@ struct Scene {
 // Every colour, the Joker, stones, a selected chicken and a walk with footprints.
 void boardScene(const QString &folder) {
     Scene s;
-    Form1 &f = s.form;
+    MainWindowCore &f = s.form;
     for (int cell = 0; cell < kCells; ++cell) {
         if (f.board[cell] != code::Stone) {
             f.board[cell] = code::Empty;
-            f.Polje[cell].clear();
+            f.cellPanels[cell].clear();
         }
     }
     const int cells[] = {11, 12, 13, 14, 15, 16, 17, 18, 21, 22};
     for (int16_t colour = 0; colour <= 9; ++colour) {
         f.board[cells[colour]] = colour;
-        f.Polje[cells[colour]].show(pictures::OrgImage(colour));
+        f.cellPanels[cells[colour]].show(pictures::resting(colour));
     }
-    f.Score = 650;
-    f.labScore.caption = QStringLiteral("650");
-    f.Napuni3();
+    f.score = 650;
+    f.scoreLabel.caption = QStringLiteral("650");
+    f.drawNextThree();
     s.save(folder, QStringLiteral("all-colours"), 1200);
-    f.presses().Press(22, Form1::kLeftButton);
+    f.presses().press(22, MainWindowCore::kLeftButton);
     s.save(folder, QStringLiteral("selected"), 250);
-    f.presses().Press(88, Form1::kLeftButton);
+    f.presses().press(88, MainWindowCore::kLeftButton);
     s.save(folder, QStringLiteral("walking"), 900);
 }
 
@@ -75,22 +75,22 @@ void boardScene(const QString &folder) {
 void scoringScene(const QString &folder, const QString &name, qreal grown = 1) {
     Scene s;
     s.view.resize(s.view.size() * grown);
-    Form1 &f = s.form;
+    MainWindowCore &f = s.form;
     for (int cell : {60, 61, 62, 63, 75}) {
         f.board[cell] = 0;
-        f.Polje[cell].show(pictures::OrgImage(0));
+        f.cellPanels[cell].show(pictures::resting(0));
     }
-    f.presses().Press(75, Form1::kLeftButton);
-    f.presses().Press(64, Form1::kLeftButton);
+    f.presses().press(75, MainWindowCore::kLeftButton);
+    f.presses().press(64, MainWindowCore::kLeftButton);
     s.save(folder, name, 900);
 }
 
 // A new 500-point level: the clean time's banner and countdown.
 void cleanTimeScene(const QString &folder) {
     Scene s;
-    s.form.Score = 510;
-    s.form.labScore.caption = QStringLiteral("510");
-    s.form.drop().Prebaci3();
+    s.form.score = 510;
+    s.form.scoreLabel.caption = QStringLiteral("510");
+    s.form.drop().dropNextThree();
     s.save(folder, QStringLiteral("clean-time-opening"), 1500);
     s.save(folder, QStringLiteral("clean-time-middle"), 3000);
 }

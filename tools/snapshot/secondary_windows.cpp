@@ -30,16 +30,16 @@ struct Fakes : FakeServices {
 // The formation on its way down, a shot in flight and an invader falling.
 void invadersScene(const QString &folder) {
     Fakes s;
-    frmInv form(s.main, s.services);
-    frmInvView view(form);
-    form.setChanged([&view] { view.refresh(); });
-    form.Form_Load();
+    InvadersWindow window(s.main, s.services);
+    InvadersWindowView view(window);
+    window.setChanged([&view] { view.refresh(); });
+    window.open();
     view.show();
     view.refresh();
     saveShots(view, folder, QStringLiteral("invaders-start"));
     for (int x = 40; x < 400; x += 30) {
-        form.Form_MouseMove(x);
-        form.Form_MouseDown(x, 300);
+        window.mouseMoved(x);
+        window.mousePressed(x, 300);
         runClock(s.clock, 400, [&view] { view.refresh(); });
     }
     saveShots(view, folder, QStringLiteral("invaders-playing"));
@@ -50,29 +50,29 @@ void highScoreScene(const QString &folder) {
     Fakes s;
     GameState game;
     WebState web;
-    game.hofName[0] = QStringLiteral("Milan");
-    game.hofScore[0] = 4321;
-    game.Score = 5000;
+    game.hallNames[0] = QStringLiteral("Milan");
+    game.hallScores[0] = 4321;
+    game.score = 5000;
     game.gameId = 9;
-    game.hofEntryMode = 1;
+    game.hallEntryMode = 1;
     SharedHall shared(game);
-    frmHighScore form(shared, s.services, web);
-    form.Form_Load();
-    HighScoreView view(form, s.clock, nullptr);
+    HighScoreWindow window(shared, s.services, web);
+    window.open();
+    HighScoreWindowView view(window, s.clock, nullptr);
     view.show();
     saveShots(view, folder, QStringLiteral("high-scores-entry"));
     runClock(s.clock, 500, [&view] { view.refresh(); });
-    form.Text1_Change(QStringLiteral("Jelena"));
-    form.cmdSend_Click();
+    window.nameEdited(QStringLiteral("Jelena"));
+    window.sendClicked();
     view.refresh();
     saveShots(view, folder, QStringLiteral("high-scores-sent"));
 }
 
 void aboutScene(const QString &folder) {
     Fakes s;
-    frmAbout form(s.main, s.services);
-    form.Form_Load();
-    frmAboutView view(form);
+    AboutWindow window(s.main, s.services);
+    window.open();
+    AboutWindowView view(window);
     view.show();
     saveShots(view, folder, QStringLiteral("about"));
 }
@@ -80,9 +80,9 @@ void aboutScene(const QString &folder) {
 // Each of the greeting's pictures in turn.
 void greetingScene(const QString &folder) {
     Fakes s;
-    frmGang form(s.services);
-    frmGangView view(form);
-    form.Form_Load();
+    GreetingWindow window(s.services);
+    GreetingWindowView view(window);
+    window.open();
     view.show();
     view.refresh();
     saveShots(view, folder, QStringLiteral("greeting-start"));
@@ -98,13 +98,13 @@ void menuWindowScene(const QString &folder, const QString &name, int64_t laterMs
                      const std::function<void(Core &)> &meanwhile = {}) {
     Fakes s;
     const std::unique_ptr<Core> core = make(s);
-    Core &form = *core;
-    form.Form_Load();
-    View view(form, s.clock);
+    Core &window = *core;
+    window.open();
+    View view(window, s.clock);
     view.show();
     saveShots(view, folder, name + QStringLiteral("-start"));
     if (meanwhile)
-        meanwhile(form);
+        meanwhile(window);
     runClock(s.clock, laterMs, [&view] { view.refresh(); });
     saveShots(view, folder, name + QStringLiteral("-later"));
 }
@@ -117,9 +117,10 @@ void secondaryWindowScenes(const QString &folder) {
     aboutScene(folder);
     greetingScene(folder);
     // The dancing chickens of the preview, then slower after a move of the bar.
-    menuWindowScene<frmSpeed, SpeedWindowView>(
-        folder, QStringLiteral("speed"), 1500, [](Fakes &s) { return std::make_unique<frmSpeed>(s.services, s.main); },
-        [](frmSpeed &form) { form.Scroll1_Change(form.Scroll1.max); });
-    menuWindowScene<FrmHelp, HelpWindowView>(folder, QStringLiteral("help"), 700,
-                                             [](Fakes &s) { return std::make_unique<FrmHelp>(s.services); });
+    menuWindowScene<SpeedWindow, SpeedWindowView>(
+        folder, QStringLiteral("speed"), 1500,
+        [](Fakes &s) { return std::make_unique<SpeedWindow>(s.services, s.main); },
+        [](SpeedWindow &window) { window.danceBarChanged(window.danceBar.max); });
+    menuWindowScene<HelpWindow, HelpWindowView>(folder, QStringLiteral("help"), 700,
+                                                [](Fakes &s) { return std::make_unique<HelpWindow>(s.services); });
 }

@@ -21,33 +21,33 @@ constexpr int kStripFrameDelay = 160; // a multiple of the window's frame quantu
 
 } // namespace
 
-frmAbout::frmAbout(const MainWindow &main, const Services &services, BuildVersion version)
+AboutWindow::AboutWindow(const MainWindow &main, const Services &services, BuildVersion version)
     : main_(main), services_(services), version_(version) {
-    im.show(pictures::byName(QStringLiteral("About_im")));
-    im.geometry = kStripArea;
-    im.animated = true;
-    im.frameDelay = kStripFrameDelay;
-    im.visible = true;
+    strip.show(pictures::byName(QStringLiteral("About_im")));
+    strip.geometry = kStripArea;
+    strip.animated = true;
+    strip.frameDelay = kStripFrameDelay;
+    strip.visible = true;
 }
 
-QSize frmAbout::clientSize() const { return kClientArea; }
+QSize AboutWindow::clientSize() const { return kClientArea; }
 
-QString frmAbout::namePart(int16_t language) {
+QString AboutWindow::namePart(int16_t language) {
     if (!lang::known(language))
         return {};
     // The window's one text: the name before the version.
     return QCoreApplication::translate("AboutWindow", "Zandrel Redid   ");
 }
 
-void frmAbout::Form_Load() {
+void AboutWindow::open() {
     background = pictures::byName(QStringLiteral("background"));
     caption = main_.windowCaption();
-    SSCommand1 = web_site::host(services_.settings);
+    homeButtonCaption = web_site::host(services_.settings);
     const QString name = namePart(main_.shownLanguage());
     if (name.isEmpty())
         return;
-    Label1 = name + version_.text();
+    nameAndVersion = name + version_.text();
 }
 
 // The home page opens as the Internet menu opens it: the base address alone.
-void frmAbout::SSCommand1_Click() { services_.browser.open(web_site::base(services_.settings)); }
+void AboutWindow::homeClicked() { services_.browser.open(web_site::base(services_.settings)); }

@@ -16,12 +16,12 @@ class MainWindow;
 // The About window: the program's name and version, its makers and a button
 // to the web site's home page. Caption and background come from the main
 // window when it opens.
-class frmAbout {
+class AboutWindow {
 public:
-    frmAbout(const MainWindow &main, const Services &services, BuildVersion version = buildVersion());
+    AboutWindow(const MainWindow &main, const Services &services, BuildVersion version = buildVersion());
 
-    void Form_Load();
-    void SSCommand1_Click();
+    void open();
+    void homeClicked();
 
     QSize clientSize() const;
     // The strip's frame delay is a multiple of this.
@@ -30,12 +30,12 @@ public:
     // What the window shows.
     QString caption;
     Picture background;
-    Panel im;       // the animated strip at the top left
-    QString Label1; // name and version
-    const QString Label3 = QCoreApplication::translate("AboutWindow", "Graphics: Brosk");
-    QString SSCommand1; // the button's caption: the web site's host name
+    Panel strip;            // the animated strip at the top left
+    QString nameAndVersion; // name and version
+    const QString graphicsCredit = QCoreApplication::translate("AboutWindow", "Graphics: Brosk");
+    QString homeButtonCaption; // the button's caption: the web site's host name
 
-    // The name part of Label1 by language; empty for an unknown language.
+    // The name part of nameAndVersion by language; empty for an unknown language.
     static QString namePart(int16_t language);
 
 private:

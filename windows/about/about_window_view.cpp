@@ -22,29 +22,29 @@ constexpr QRect kMakersArea{0, 50, 280, 20};
 
 } // namespace
 
-frmAboutView::frmAboutView(frmAbout &form, QWidget *owner)
-    : QDialog(owner), form_(form), painter_(*this, frameClock_, {&form.im}, frmAbout::kFrameQuantum),
+AboutWindowView::AboutWindowView(AboutWindow &core, QWidget *owner)
+    : QDialog(owner), core_(core), painter_(*this, frameClock_, {&core.strip}, AboutWindow::kFrameQuantum),
       button_(new QPushButton(this)) {
     setWindowFlags(kFixedDialogFlags);
-    setWindowTitle(form.caption);
-    setFixedSize(form.clientSize());
-    button_->setText(form.SSCommand1);
+    setWindowTitle(core.caption);
+    setFixedSize(core.clientSize());
+    button_->setText(core.homeButtonCaption);
     button_->setGeometry(QRect(
         QPoint((width() - kButtonSize.width()) / 2, height() - kButtonSize.height() - kButtonBottomGap), kButtonSize));
     button_->setAutoDefault(false);
-    connect(button_, &QPushButton::clicked, this, [this] { form_.SSCommand1_Click(); });
-    painter_.setBackground(palette().window().color(), &form.background);
+    connect(button_, &QPushButton::clicked, this, [this] { core_.homeClicked(); });
+    painter_.setBackground(palette().window().color(), &core.background);
     painter_.refresh();
 }
 
-void frmAboutView::open(const MainWindow &main, const Services &services, QWidget *owner) {
-    frmAbout form(main, services);
-    form.Form_Load();
-    frmAboutView view(form, owner);
+void AboutWindowView::open(const MainWindow &main, const Services &services, QWidget *owner) {
+    AboutWindow core(main, services);
+    core.open();
+    AboutWindowView view(core, owner);
     view.exec();
 }
 
-void frmAboutView::paintEvent(QPaintEvent *event) {
+void AboutWindowView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter_.paintBackground(painter, rect());
     painter_.paintPanels(painter, event->region());
@@ -54,10 +54,10 @@ void frmAboutView::paintEvent(QPaintEvent *event) {
     name.setBold(true);
     painter.setFont(name);
     painter.setPen(QColor::fromRgba(picture_theme::backgroundInk(picture_theme::current())));
-    painter.drawText(kNameArea, Qt::AlignCenter, form_.Label1);
+    painter.drawText(kNameArea, Qt::AlignCenter, core_.nameAndVersion);
 
     QFont makers = name;
     makers.setPointSizeF(8.25);
     painter.setFont(makers);
-    painter.drawText(kMakersArea, Qt::AlignCenter, form_.Label3);
+    painter.drawText(kMakersArea, Qt::AlignCenter, core_.graphicsCredit);
 }

@@ -10,15 +10,15 @@
 
 class MainWindow;
 struct Services;
-class frmAbout;
+class AboutWindow;
 class QPushButton;
 
 // The About window: the main window's background behind the name and version,
 // the makers and the button to the home page.
-class frmAboutView : public QDialog {
+class AboutWindowView : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAboutView(frmAbout &form, QWidget *owner = nullptr);
+    explicit AboutWindowView(AboutWindow &core, QWidget *owner = nullptr);
 
     // Opens the About window modally over the main window and waits until it closes.
     static void open(const MainWindow &main, const Services &services, QWidget *owner);
@@ -29,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    frmAbout &form_;
+    AboutWindow &core_;
     QtClock frameClock_; // the strip's frames need no look at the main window
     PanelPainter painter_;
     QPushButton *button_;

@@ -7,52 +7,52 @@
 #include "game/sounds.h"
 #include "platform/sound.h"
 
-frmGang::frmGang(const Services &services) : services_(services) {
+GreetingWindow::GreetingWindow(const Services &services) : services_(services) {
     for (int k = 0; k < kPictures; ++k)
-        Image1[k] = pictures::byName(QStringLiteral("Gang_") + QString::number(k));
-    Timer1 = services_.clock.createTimer(QStringLiteral("Timer1"), kStepMs);
-    Timer1->setHandler([this] {
-        Timer1_Timer();
+        sequence[k] = pictures::byName(QStringLiteral("Gang_") + QString::number(k));
+    stepTimer = services_.clock.createTimer(QStringLiteral("Timer1"), kStepMs);
+    stepTimer->setHandler([this] {
+        showNextPicture();
         if (changed_)
             changed_();
     });
 }
 
-frmGang::~frmGang() = default;
+GreetingWindow::~GreetingWindow() = default;
 
-QSize frmGang::clientSize() const { return Image1[0].strip; }
+QSize GreetingWindow::clientSize() const { return sequence[0].strip; }
 
-void frmGang::Form_Load() {
+void GreetingWindow::open() {
     // The greeting plays whether sound effects are on or not.
-    services_.sound.PlayResSound(sounds::StartTune, SoundPlayer::SND_ASYNC);
-    picIndex = kPictures - 1;
-    background = Image1[picIndex];
-    Timer1->setEnabled(true);
+    services_.sound.play(sounds::StartTune, SoundPlayer::kAsync);
+    pictureIndex = kPictures - 1;
+    background = sequence[pictureIndex];
+    stepTimer->setEnabled(true);
 }
 
-void frmGang::Timer1_Timer() {
-    --picIndex;
-    if (picIndex < 0) {
-        Timer1->setEnabled(false); // picture 0 stays
+void GreetingWindow::showNextPicture() {
+    --pictureIndex;
+    if (pictureIndex < 0) {
+        stepTimer->setEnabled(false); // picture 0 stays
         return;
     }
-    background = Image1[picIndex];
+    background = sequence[pictureIndex];
 }
 
-void frmGang::Form_Click() { close(); }
+void GreetingWindow::clicked() { requestClose(); }
 
-void frmGang::Form_KeyPress() { close(); }
+void GreetingWindow::keyPressed() { requestClose(); }
 
-void frmGang::close() {
+void GreetingWindow::requestClose() {
     if (close_)
         close_();
-    Form_Unload();
+    close();
 }
 
-void frmGang::Form_Unload() {
+void GreetingWindow::close() {
     if (closed_)
         return;
     closed_ = true;
-    Timer1->setEnabled(false);
-    services_.sound.PlayResSound(sounds::Click, SoundPlayer::SND_ASYNC);
+    stepTimer->setEnabled(false);
+    services_.sound.play(sounds::Click, SoundPlayer::kAsync);
 }

@@ -19,23 +19,23 @@
 // The greeting: a hen rises over the fence and says hello, in five pictures
 // shown from 4 down to 0, 0.8 seconds apart, to a greeting tune. A click, a
 // key or the close box ends it with a click of sound.
-class frmGang {
+class GreetingWindow {
 public:
     static constexpr int kPictures = 5;
     static constexpr int kStepMs = 800;
 
-    explicit frmGang(const Services &services);
-    ~frmGang();
-    frmGang(const frmGang &) = delete;
-    frmGang &operator=(const frmGang &) = delete;
+    explicit GreetingWindow(const Services &services);
+    ~GreetingWindow();
+    GreetingWindow(const GreetingWindow &) = delete;
+    GreetingWindow &operator=(const GreetingWindow &) = delete;
 
-    void Form_Load();
-    void Timer1_Timer();
+    void open();
+    void showNextPicture();
     // A click anywhere in the window, or any key: the window closes.
-    void Form_Click();
-    void Form_KeyPress();
+    void clicked();
+    void keyPressed();
     // The window is about to close, by whatever means; only the first call counts.
-    void Form_Unload();
+    void close();
     bool closed() const { return closed_; }
 
     // Asks the window to close (a click or a key closes it from inside).
@@ -47,14 +47,14 @@ public:
 
     // What the window shows.
     const QString caption = QCoreApplication::translate("GreetingWindow", "        Hi !");
-    std::array<Picture, kPictures> Image1{}; // the pictures of the sequence
-    Picture background;                      // the picture shown now
-    int16_t picIndex = 0;
+    std::array<Picture, kPictures> sequence{}; // the pictures of the sequence
+    Picture background;                        // the picture shown now
+    int16_t pictureIndex = 0;
 
-    std::unique_ptr<Timer> Timer1;
+    std::unique_ptr<Timer> stepTimer;
 
 private:
-    void close();
+    void requestClose();
 
     const Services &services_;
     std::function<void()> close_;

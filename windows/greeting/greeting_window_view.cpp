@@ -9,41 +9,41 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-frmGangView::frmGangView(frmGang &form, QWidget *owner)
-    : QDialog(owner), form_(form), painter_(*this, frameClock_, {}) {
+GreetingWindowView::GreetingWindowView(GreetingWindow &core, QWidget *owner)
+    : QDialog(owner), core_(core), painter_(*this, frameClock_, {}) {
     setWindowFlags(kFixedDialogFlags);
-    setWindowTitle(form.caption);
-    setFixedSize(form.clientSize());
+    setWindowTitle(core.caption);
+    setFixedSize(core.clientSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    painter_.setBackground(palette().window().color(), &form.background);
-    form_.setCloseRequested([this] { done(Accepted); });
-    form_.setChanged([this] { refresh(); });
+    painter_.setBackground(palette().window().color(), &core.background);
+    core_.setCloseRequested([this] { done(Accepted); });
+    core_.setChanged([this] { refresh(); });
 }
 
-void frmGangView::open(const Services &services, QWidget *owner) {
-    frmGang form(services);
-    frmGangView view(form, owner);
-    form.Form_Load();
+void GreetingWindowView::open(const Services &services, QWidget *owner) {
+    GreetingWindow core(services);
+    GreetingWindowView view(core, owner);
+    core.open();
     view.refresh();
     view.exec();
 }
 
-void frmGangView::refresh() { painter_.refresh(); }
+void GreetingWindowView::refresh() { painter_.refresh(); }
 
 // Every way of closing (a click, a key, the close box, Escape) passes here.
-void frmGangView::done(int result) {
-    form_.Form_Unload();
+void GreetingWindowView::done(int result) {
+    core_.close();
     QDialog::done(result);
 }
 
-void frmGangView::paintEvent(QPaintEvent *) {
+void GreetingWindowView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter_.paintBackground(painter, rect());
 }
 
-void frmGangView::mousePressEvent(QMouseEvent *) { form_.Form_Click(); }
+void GreetingWindowView::mousePressEvent(QMouseEvent *) { core_.clicked(); }
 
-void frmGangView::keyPressEvent(QKeyEvent *event) {
+void GreetingWindowView::keyPressEvent(QKeyEvent *event) {
     // A modifier alone is no key press yet: Alt on its way to Alt+Tab, say.
     switch (event->key()) {
     case Qt::Key_Shift:
@@ -54,6 +54,6 @@ void frmGangView::keyPressEvent(QKeyEvent *event) {
         QDialog::keyPressEvent(event);
         return;
     default:
-        form_.Form_KeyPress();
+        core_.keyPressed();
     }
 }

@@ -8,15 +8,15 @@
 
 #include <QDialog>
 
-class frmGang;
+class GreetingWindow;
 struct Services;
 
 // The greeting's window: exactly as large as its pictures, showing the one
 // the core has up; a click or a key closes it.
-class frmGangView : public QDialog {
+class GreetingWindowView : public QDialog {
     Q_OBJECT
 public:
-    frmGangView(frmGang &form, QWidget *owner = nullptr);
+    GreetingWindowView(GreetingWindow &core, QWidget *owner = nullptr);
 
     // Opens the greeting modally over the main window and waits until it closes.
     static void open(const Services &services, QWidget *owner);
@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    frmGang &form_;
+    GreetingWindow &core_;
     QtClock frameClock_; // the greeting's pictures have no frames to run
     PanelPainter painter_;
 };

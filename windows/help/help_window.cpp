@@ -24,68 +24,69 @@ constexpr int16_t kSuperCodes[] = {code::Joker, power::Pilot, power::Ghost, powe
 
 } // namespace
 
-FrmHelp::FrmHelp(const Services &services)
-    : Timer1(services.clock.createTimer(QStringLiteral("FrmHelp.Timer1"), kStartStep)) {
-    Timer1->setHandler([this] {
-        Timer1_Timer();
+HelpWindow::HelpWindow(const Services &services)
+    : startTimer(services.clock.createTimer(QStringLiteral("FrmHelp.Timer1"), kStartStep)) {
+    startTimer->setHandler([this] {
+        startNextPicture();
         if (changed_)
             changed_();
     });
 }
 
-FrmHelp::~FrmHelp() = default;
+HelpWindow::~HelpWindow() = default;
 
-void FrmHelp::Form_Load() {
-    n = 0;
+void HelpWindow::open() {
+    nextToStart = 0;
     layOut();
     setTexts();
-    Text1.caret = static_cast<int>(Text1.text.size());
-    Timer1->setEnabled(true);
+    textBox.caret = static_cast<int>(textBox.text.size());
+    startTimer->setEnabled(true);
 }
 
-void FrmHelp::layOut() {
+void HelpWindow::layOut() {
     for (int i = 0; i < kColours; ++i) {
-        im[i].geometry = QRect(kMargin + kPictureSize * i, kMargin, kPictureSize, kPictureSize);
-        im[i].show(pictures::MoveImage(i));
+        chickenPictures[i].geometry = QRect(kMargin + kPictureSize * i, kMargin, kPictureSize, kPictureSize);
+        chickenPictures[i].show(pictures::walking(i));
     }
-    const QRect first = im[0].geometry;
+    const QRect first = chickenPictures[0].geometry;
     const int columnWidth = 2 * first.width() + 5;
     for (int i = kColours; i < kPictures; ++i) {
-        im[i].geometry = QRect(kMargin, first.bottom() + 1 + (i - kColours) * kSuperHeight, columnWidth, kSuperHeight);
-        im[i].show(pictures::OrgImage(kSuperCodes[i - kColours]));
-        im[i].align = Panel::Align::Right;
+        chickenPictures[i].geometry =
+            QRect(kMargin, first.bottom() + 1 + (i - kColours) * kSuperHeight, columnWidth, kSuperHeight);
+        chickenPictures[i].show(pictures::resting(kSuperCodes[i - kColours]));
+        chickenPictures[i].align = Panel::Align::Right;
         const auto look = picture_theme::plainWindow(picture_theme::current());
-        im[i].foreColor = look ? look->ink : 0xff000000;
+        chickenPictures[i].foreColor = look ? look->ink : 0xff000000;
     }
-    for (Panel &picture : im) {
+    for (Panel &picture : chickenPictures) {
         picture.animated = false;
         picture.visible = true;
     }
 
-    const int rowRight = im[kColours - 1].geometry.right() + 1;
-    const int textLeft = im[3].geometry.left();
-    const int textTop = im[10].geometry.top() - 20;
-    Text1.geometry = QRect(textLeft, textTop, rowRight - textLeft, kTextLines * first.height());
-    Text1.readOnly = true;
-    const QRect text = Text1.geometry;
-    Shape1 = FrameShape{QRect(text.left() - 10, text.top() - 3, text.width() + 9, text.height() + 6), 0xffc0c0c0, 5};
+    const int rowRight = chickenPictures[kColours - 1].geometry.right() + 1;
+    const int textLeft = chickenPictures[3].geometry.left();
+    const int textTop = chickenPictures[10].geometry.top() - 20;
+    textBox.geometry = QRect(textLeft, textTop, rowRight - textLeft, kTextLines * first.height());
+    textBox.readOnly = true;
+    const QRect text = textBox.geometry;
+    textFrame = FrameShape{QRect(text.left() - 10, text.top() - 3, text.width() + 9, text.height() + 6), 0xffc0c0c0, 5};
 
     clientSize = dialog_frame::clientOf(QSize(rowRight + kRightMargin, text.bottom() + 1 + kBottomMargin));
-    cmdClose.geometry = QRect(QPoint(kMargin, clientSize.height() - 5 - kButton.height()), kButton);
-    cmdClose.visible = true;
+    closeButton.geometry = QRect(QPoint(kMargin, clientSize.height() - 5 - kButton.height()), kButton);
+    closeButton.visible = true;
 }
 
-void FrmHelp::setTexts() {
+void HelpWindow::setTexts() {
     caption = help_texts::caption();
-    cmdClose.caption = help_texts::closeButton();
+    closeButton.caption = help_texts::closeButton();
     for (size_t i = 0; i < help_texts::kSuperNames.size(); ++i)
-        im[kColours + i].caption = help_texts::superName(i);
-    Text1.text = help_texts::text() + help_texts::keys();
+        chickenPictures[kColours + i].caption = help_texts::superName(i);
+    textBox.text = help_texts::text() + help_texts::keys();
 }
 
-void FrmHelp::Timer1_Timer() {
-    im[n].animated = true;
-    ++n;
-    if (n >= kPictures)
-        Timer1->setEnabled(false);
+void HelpWindow::startNextPicture() {
+    chickenPictures[nextToStart].animated = true;
+    ++nextToStart;
+    if (nextToStart >= kPictures)
+        startTimer->setEnabled(false);
 }

@@ -35,33 +35,33 @@ struct FrameShape {
 // The help window's core: the rules in a read-only text box, a row of the
 // nine colours walking in place above it and the four super chickens with
 // their names beside it. The thirteen pictures start moving one after another.
-class FrmHelp {
+class HelpWindow {
 public:
-    explicit FrmHelp(const Services &services);
-    ~FrmHelp();
-    FrmHelp(const FrmHelp &) = delete;
-    FrmHelp &operator=(const FrmHelp &) = delete;
+    explicit HelpWindow(const Services &services);
+    ~HelpWindow();
+    HelpWindow(const HelpWindow &) = delete;
+    HelpWindow &operator=(const HelpWindow &) = delete;
 
     static constexpr int kColours = 9;     // im(0..8): the walking colours
     static constexpr int kPictures = 13;   // im(9..12): Joker, Pilot, Ghost, Boxer
     static constexpr int kStartStep = 100; // ms between two pictures starting
     static constexpr uint32_t kBackColor = 0xffe0e0e0;
 
-    void Form_Load();
-    void Timer1_Timer();
+    void open();
+    void startNextPicture();
 
-    // Runs after every tick of Timer1, so the view repaints.
+    // Runs after every tick of startTimer, so the view repaints.
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     // What the window shows.
     QString caption;
     QSize clientSize;
-    std::array<Panel, kPictures> im{};
-    HelpTextBox Text1;
-    FrameShape Shape1;
-    Panel cmdClose;
-    std::unique_ptr<Timer> Timer1;
-    int n = 0; // the next picture to start
+    std::array<Panel, kPictures> chickenPictures{};
+    HelpTextBox textBox;
+    FrameShape textFrame;
+    Panel closeButton;
+    std::unique_ptr<Timer> startTimer;
+    int nextToStart = 0; // the next picture to start
 
 private:
     void layOut();

@@ -31,27 +31,27 @@ qreal widestLine(const QStringList &lines, const QFont &font, const QWidget *box
     return widest;
 }
 
-std::vector<const Panel *> panelsOf(const FrmHelp &core) {
+std::vector<const Panel *> panelsOf(const HelpWindow &core) {
     std::vector<const Panel *> panels;
-    for (const Panel &picture : core.im)
+    for (const Panel &picture : core.chickenPictures)
         panels.push_back(&picture);
     return panels;
 }
 
 } // namespace
 
-HelpWindowView::HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner)
+HelpWindowView::HelpWindowView(HelpWindow &core, Clock &clock, QWidget *owner)
     : QDialog(owner), core_(core), canvas_(new PanelCanvas(clock, panelsOf(core), this)),
-      text_(new QPlainTextEdit(canvas_)), close_(new QPushButton(core.cmdClose.caption, canvas_)) {
+      text_(new QPlainTextEdit(canvas_)), close_(new QPushButton(core.closeButton.caption, canvas_)) {
     setWindowFlags(kFixedDialogFlags);
     setWindowTitle(core.caption);
     setFixedSize(core.clientSize);
     canvas_->setGeometry(rect());
     const auto look = picture_theme::plainWindow(picture_theme::current());
-    const QColor back = QColor::fromRgba(look ? look->back : FrmHelp::kBackColor);
+    const QColor back = QColor::fromRgba(look ? look->back : HelpWindow::kBackColor);
     canvas_->setBackground(back);
     canvas_->setBackdrop([this](QPainter &painter) {
-        const FrameShape &shape = core_.Shape1;
+        const FrameShape &shape = core_.textFrame;
         const int half = shape.borderWidth / 2;
         painter.setPen(
             QPen(QColor::fromRgba(shape.borderColor), shape.borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -60,11 +60,11 @@ HelpWindowView::HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner)
     });
 
     // The box shows the lines as the core holds them, each ended by a line break.
-    QString text = core.Text1.text;
+    QString text = core.textBox.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text_->setPlainText(text);
-    text_->setReadOnly(core.Text1.readOnly);
-    text_->setGeometry(core.Text1.geometry);
+    text_->setReadOnly(core.textBox.readOnly);
+    text_->setGeometry(core.textBox.geometry);
     text_->setFrameShape(QFrame::NoFrame);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,12 +74,12 @@ HelpWindowView::HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner)
         palette.setColor(QPalette::Text, QColor::fromRgba(look->ink));
     text_->setPalette(palette);
     QTextCursor caret = text_->textCursor();
-    caret.setPosition(static_cast<int>(core.Text1.text.left(core.Text1.caret).remove(QLatin1Char('\r')).size()));
+    caret.setPosition(static_cast<int>(core.textBox.text.left(core.textBox.caret).remove(QLatin1Char('\r')).size()));
     text_->setTextCursor(caret);
     // The caret waits at the end, but the player starts reading at the top.
     text_->verticalScrollBar()->setValue(0);
 
-    close_->setGeometry(core.cmdClose.geometry);
+    close_->setGeometry(core.closeButton.geometry);
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     text_->setFocus();
@@ -121,6 +121,6 @@ void HelpWindowView::fitFont() {
 
 void HelpWindowView::done(int result) {
     core_.setChanged({});
-    core_.Timer1->setEnabled(false);
+    core_.startTimer->setEnabled(false);
     QDialog::done(result);
 }

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class FrmHelp;
+class HelpWindow;
 class Clock;
 class PanelCanvas;
 class QPlainTextEdit;
@@ -16,7 +16,7 @@ class QPushButton;
 class HelpWindowView : public QDialog {
     Q_OBJECT
 public:
-    HelpWindowView(FrmHelp &core, Clock &clock, QWidget *owner = nullptr);
+    HelpWindowView(HelpWindow &core, Clock &clock, QWidget *owner = nullptr);
 
     QPlainTextEdit *textBox() const { return text_; }
     QPushButton *closeButton() const { return close_; }
@@ -31,7 +31,7 @@ protected:
 private:
     void fitFont();
 
-    FrmHelp &core_;
+    HelpWindow &core_;
     PanelCanvas *canvas_;
     QPlainTextEdit *text_;
     QPushButton *close_;

@@ -11,12 +11,12 @@
 
 #include <utility>
 
-HighScoreAccessible::HighScoreAccessible(HighScoreView *view)
+HighScoreAccessible::HighScoreAccessible(HighScoreWindowView *view)
     : QAccessibleWidget(view, QAccessible::Dialog), view_(view) {
-    const frmHighScore &core = view->core();
+    const HighScoreWindow &core = view->core();
     const auto onScreen = [view](const QRect &area) { return QRect(view->mapToGlobal(area.topLeft()), area.size()); };
     const auto rowArea = [&core](int rank) {
-        return core.ImageX[rank].geometry | core.lblName[rank].geometry | core.lblScore[rank].geometry;
+        return core.rankPictures[rank].geometry | core.nameLabels[rank].geometry | core.scoreLabels[rank].geometry;
     };
     PaintedAccessible &list = table_.add(new PaintedAccessible(
         this, {.role = QAccessible::List,
@@ -27,7 +27,7 @@ HighScoreAccessible::HighScoreAccessible(HighScoreView *view)
             &list, {.role = QAccessible::ListItem,
                     .name =
                         [&core, rank] {
-                            QStringList shown{core.lblName[rank].caption, core.lblScore[rank].caption};
+                            QStringList shown{core.nameLabels[rank].caption, core.scoreLabels[rank].caption};
                             shown.removeAll(QString());
                             return high_score_texts::rank().arg(rank + 1).arg(shown.join(QStringLiteral(", ")));
                         },
@@ -69,13 +69,13 @@ void HighScoreAccessible::install() {
     if (std::exchange(installed, true))
         return;
     QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
-        if (auto *view = qobject_cast<HighScoreView *>(object))
+        if (auto *view = qobject_cast<HighScoreWindowView *>(object))
             return new HighScoreAccessible(view);
         return nullptr;
     });
 }
 
-void HighScoreAccessible::announceChanges(HighScoreView *view) {
+void HighScoreAccessible::announceChanges(HighScoreWindowView *view) {
     if (!QAccessible::isActive())
         return;
     if (auto *window = dynamic_cast<HighScoreAccessible *>(QAccessible::queryAccessibleInterface(view)))

@@ -7,7 +7,7 @@
 
 #include <QAccessibleWidget>
 
-class HighScoreView;
+class HighScoreWindowView;
 
 // What assistive technology is told about the high-score window: its
 // controls, and the painted table as a list of the eight ranks ("Rank 1:
@@ -15,7 +15,7 @@ class HighScoreView;
 // stands outside the window and is no control of the player's: it is left out.
 class HighScoreAccessible : public QAccessibleWidget {
 public:
-    explicit HighScoreAccessible(HighScoreView *view);
+    explicit HighScoreAccessible(HighScoreWindowView *view);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
@@ -24,11 +24,11 @@ public:
     // Makes every high-score window speak through this interface; call before it opens.
     static void install();
     // Tells a listening screen reader of the rows that changed in `view`.
-    static void announceChanges(HighScoreView *view);
+    static void announceChanges(HighScoreWindowView *view);
 
 private:
     QList<QWidget *> controls() const;
 
-    HighScoreView *view_;
+    HighScoreWindowView *view_;
     PaintedItems table_; // the list of the ranks
 };

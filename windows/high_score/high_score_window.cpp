@@ -36,52 +36,52 @@ constexpr int kBottomMargin = 10;
 
 } // namespace
 
-frmHighScore::frmHighScore(SharedHall &shared, const Services &services, WebState &webState)
-    : publication(shared.game(), services, webState, cmdSend, Text2.text,
-                  [&services] { services.host.showModal(Host::Window::Info); }),
+HighScoreWindow::HighScoreWindow(SharedHall &shared, const Services &services, WebState &webState)
+    : publication(shared.game(), services, webState, sendButton, replyBox.text,
+                  [&services] { services.host.showModal(Host::Window::Result); }),
       shared_(shared), game_(shared.game()), services_(services) {
-    Text1.maxLength = kNameLength;
-    Text2.geometry = kReplyBox;
+    nameBox.maxLength = kNameLength;
+    replyBox.geometry = kReplyBox;
 }
 
-std::vector<const Panel *> frmHighScore::panels() const {
+std::vector<const Panel *> HighScoreWindow::panels() const {
     std::vector<const Panel *> all;
     for (int r = 0; r < kHallRanks; ++r)
-        all.insert(all.end(), {&ImageX[r], &lblName[r], &lblScore[r]});
-    all.insert(all.end(), {&cmdSend, &cmdClose});
+        all.insert(all.end(), {&rankPictures[r], &nameLabels[r], &scoreLabels[r]});
+    all.insert(all.end(), {&sendButton, &closeButton});
     return all;
 }
 
-void frmHighScore::Form_Load() {
+void HighScoreWindow::open() {
     caption = high_score_texts::caption();
-    cmdClose.caption = high_score_texts::closeButton();
-    cmdSend.caption = high_score_texts::sendButton();
+    closeButton.caption = high_score_texts::closeButton();
+    sendButton.caption = high_score_texts::sendButton();
     // The farmyard of the main window, as behind the other small windows.
     background = pictures::byName(QStringLiteral("background"));
     layOut();
     showRows(HallTable::of(game_));
-    for (Panel &picture : ImageX)
+    for (Panel &picture : rankPictures)
         picture.animated = true;
-    if (game_.hofEntryMode == 1)
-        GetHall();
+    if (game_.hallEntryMode == 1)
+        insertResult();
     // The web list takes no empty result: with nothing at rank 0 there is
     // nothing to send.
-    cmdSend.enabled = HallTable::of(game_).scores[0] > 0;
+    sendButton.enabled = HallTable::of(game_).scores[0] > 0;
 }
 
-void frmHighScore::layOut() {
+void HighScoreWindow::layOut() {
     for (int r = 0; r < kHallRanks; ++r) {
-        Panel &picture = ImageX[r];
-        picture.geometry = r == 0 ? kFirstPicture : ImageX[r - 1].geometry.translated(0, kFirstPicture.height());
+        Panel &picture = rankPictures[r];
+        picture.geometry = r == 0 ? kFirstPicture : rankPictures[r - 1].geometry.translated(0, kFirstPicture.height());
         picture.show(pictures::byName(QStringLiteral("ImageX_") + QString::number(r)));
         picture.frameDelay = 150;
         picture.visible = true;
 
-        Panel &name = lblName[r];
+        Panel &name = nameLabels[r];
         name.geometry = QRect(QPoint(picture.geometry.left() + picture.geometry.width() + kPictureToName,
                                      picture.geometry.top() + picture.geometry.height() - kLabelAbovePictureBottom),
                               kNameLabel);
-        Panel &score = lblScore[r];
+        Panel &score = scoreLabels[r];
         score.geometry = QRect(QPoint(name.geometry.left() + name.geometry.width() + kNameToScore, name.geometry.top()),
                                kScoreLabel);
         for (Panel *label : {&name, &score}) {
@@ -93,87 +93,87 @@ void frmHighScore::layOut() {
         name.align = Panel::Align::Left;
         score.align = Panel::Align::Right;
     }
-    clientSize.setWidth(lblScore[0].geometry.left() + lblScore[0].geometry.width() + kRightMargin);
-    const QRect lastPicture = ImageX[kHallRanks - 1].geometry;
-    cmdSend.geometry = QRect(
+    clientSize.setWidth(scoreLabels[0].geometry.left() + scoreLabels[0].geometry.width() + kRightMargin);
+    const QRect lastPicture = rankPictures[kHallRanks - 1].geometry;
+    sendButton.geometry = QRect(
         QPoint((clientSize.width() - kSendButton.width()) / 2, lastPicture.top() + lastPicture.height() + kRowsToSend),
         kSendButton);
-    cmdClose.geometry = QRect(QPoint(cmdSend.geometry.left() + cmdSend.geometry.width() - kCloseButton.width(),
-                                     cmdSend.geometry.top() + cmdSend.geometry.height() + kSendToClose),
-                              kCloseButton);
-    cmdSend.visible = cmdClose.visible = true;
-    clientSize.setHeight(cmdClose.geometry.top() + cmdClose.geometry.height() + kBottomMargin);
+    closeButton.geometry = QRect(QPoint(sendButton.geometry.left() + sendButton.geometry.width() - kCloseButton.width(),
+                                        sendButton.geometry.top() + sendButton.geometry.height() + kSendToClose),
+                                 kCloseButton);
+    sendButton.visible = closeButton.visible = true;
+    clientSize.setHeight(closeButton.geometry.top() + closeButton.geometry.height() + kBottomMargin);
 }
 
-void frmHighScore::showRows(const HallTable &table) {
+void HighScoreWindow::showRows(const HallTable &table) {
     for (int r = 0; r < kHallRanks; ++r) {
-        lblName[r].caption = table.names[r];
-        lblScore[r].caption = numberText(table.scores[r]);
+        nameLabels[r].caption = table.names[r];
+        scoreLabels[r].caption = numberText(table.scores[r]);
     }
 }
 
 // Puts the current result into the working copy, shares it at once (still
 // without a name) and opens the name box over its row.
-void frmHighScore::GetHall() {
+void HighScoreWindow::insertResult() {
     working = HallTable::of(game_);
-    newRank = static_cast<int16_t>(working.insert(game_.Score, game_.gameId));
+    newRank = static_cast<int16_t>(working.insert(game_.score, game_.gameId));
     shared_.replaceTable(working);
 
     showRows(working);
-    const QRect row = lblName[newRank].geometry;
-    Text1.geometry = QRect(row.left(), row.top(), row.width() - 4, row.height());
-    Text1.text.clear();
-    lblName[newRank].caption.clear();
-    Text1.visible = true;
-    focus = Focus::Text1;
+    const QRect row = nameLabels[newRank].geometry;
+    nameBox.geometry = QRect(row.left(), row.top(), row.width() - 4, row.height());
+    nameBox.text.clear();
+    nameLabels[newRank].caption.clear();
+    nameBox.visible = true;
+    focus = Focus::NameBox;
 }
 
 // The box takes as much as fits, cut between whole characters only: a
 // character cut in two would be sent as one thing and kept as another.
-void frmHighScore::Text1_Change(const QString &text) {
-    if (text.size() <= Text1.maxLength) {
-        Text1.text = text;
+void HighScoreWindow::nameEdited(const QString &text) {
+    if (text.size() <= nameBox.maxLength) {
+        nameBox.text = text;
         return;
     }
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    characters.setPosition(Text1.maxLength);
+    characters.setPosition(nameBox.maxLength);
     if (!characters.isAtBoundary())
         characters.toPreviousBoundary();
-    Text1.text = text.left(characters.position());
+    nameBox.text = text.left(characters.position());
 }
 
-void frmHighScore::writeBack() {
+void HighScoreWindow::writeBack() {
     shared_.replaceTable(working);
-    shared_.nameEntry(newRank, Text1.text);
+    shared_.nameEntry(newRank, nameBox.text);
 }
 
-void frmHighScore::cmdSend_Click() {
-    if (!cmdSend.enabled)
+void HighScoreWindow::sendClicked() {
+    if (!sendButton.enabled)
         return;
-    focus = Focus::Command1;
+    focus = Focus::FocusHolder;
     if (publication.sending)
         return;
-    if (game_.hofEntryMode == 1)
+    if (game_.hallEntryMode == 1)
         writeBack();
-    if (Text1.visible) {
-        Text1.visible = false;
+    if (nameBox.visible) {
+        nameBox.visible = false;
         showRows(HallTable::of(game_));
     }
     if (!web_site::askWhileUnset(services_.settings, services_.host))
         return;
-    publication.SendHS();
+    publication.sendHighScore();
 }
 
-void frmHighScore::Form_Unload() {
-    if (game_.hofEntryMode == 1)
+void HighScoreWindow::close() {
+    if (game_.hallEntryMode == 1)
         writeBack();
 }
 
-void frmHighScore::Form_KeyUp(int keyCode) {
+void HighScoreWindow::keyReleased(int keyCode) {
     if (!services_.development.active())
         return;
     if (keyCode == kKeyShowReply)
-        Text2.visible = true;
+        replyBox.visible = true;
     else if (keyCode == kKeyHideReply)
-        Text2.visible = false;
+        replyBox.visible = false;
 }

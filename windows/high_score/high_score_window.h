@@ -18,42 +18,42 @@
 struct Services;
 struct WebState;
 
-// The high-score window's core (frmHighScore): the eight ranks beside their
+// The high-score window's core (HighScoreWindow): the eight ranks beside their
 // animated pictures, the name box over a new result's row, and the button
-// that publishes rank 0. Opened with `hofEntryMode` 1 it puts the current
+// that publishes rank 0. Opened with `hallEntryMode` 1 it puts the current
 // `Score` into its working copy of the table and writes that copy back into
 // the shared table three times: at once, on Send, and when it closes. It
 // reads the game and changes only the hall of fame's share of it.
-class frmHighScore {
+class HighScoreWindow {
 public:
     // The development keys.
     static constexpr int kKeyShowReply = Qt::Key_Q;
     static constexpr int kKeyHideReply = Qt::Key_W;
     static constexpr int kNameLength = 24;
 
-    frmHighScore(SharedHall &shared, const Services &services, WebState &webState);
+    HighScoreWindow(SharedHall &shared, const Services &services, WebState &webState);
 
-    void Form_Load();
-    void cmdSend_Click();
+    void open();
+    void sendClicked();
     // Closing by the Close button or by the window's own close box.
-    void Form_Unload();
-    void Form_KeyUp(int keyCode);
+    void close();
+    void keyReleased(int keyCode);
     // The player edited the name box.
-    void Text1_Change(const QString &text);
+    void nameEdited(const QString &text);
 
     // Where the input focus belongs.
-    enum class Focus { None, Text1, Command1 };
+    enum class Focus { None, NameBox, FocusHolder };
 
     QString caption;
     QSize clientSize;
     Picture background; // covers the whole window, under the rows and the buttons
-    std::array<Panel, kHallRanks> ImageX;
-    std::array<Panel, kHallRanks> lblName;
-    std::array<Panel, kHallRanks> lblScore;
-    TextBox Text1; // the name of a new result
-    TextBox Text2; // the raw reply of the web site, shown only in development mode
-    Panel cmdSend;
-    Panel cmdClose;
+    std::array<Panel, kHallRanks> rankPictures;
+    std::array<Panel, kHallRanks> nameLabels;
+    std::array<Panel, kHallRanks> scoreLabels;
+    TextBox nameBox;  // the name of a new result
+    TextBox replyBox; // the raw reply of the web site, shown only in development mode
+    Panel sendButton;
+    Panel closeButton;
     Focus focus = Focus::None;
 
     HallTable working;
@@ -66,7 +66,7 @@ public:
 private:
     void layOut();
     void showRows(const HallTable &table);
-    void GetHall();
+    void insertResult();
     void writeBack();
 
     SharedHall &shared_;

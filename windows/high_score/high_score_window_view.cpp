@@ -40,19 +40,19 @@ void fitCaption(QPushButton *button, const QString &caption, const QFont &font) 
 }
 
 // The rows: the buttons are widgets of their own.
-std::vector<const Panel *> rowsOf(const frmHighScore &core) {
+std::vector<const Panel *> rowsOf(const HighScoreWindow &core) {
     std::vector<const Panel *> rows;
     for (int r = 0; r < kHallRanks; ++r)
-        rows.insert(rows.end(), {&core.ImageX[r], &core.lblName[r], &core.lblScore[r]});
+        rows.insert(rows.end(), {&core.rankPictures[r], &core.nameLabels[r], &core.scoreLabels[r]});
     return rows;
 }
 
 } // namespace
 
-HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
-    : QDialog(owner, kFixedDialogFlags), core_(core), painter_(*this, clock, rowsOf(core)), text1_(new QLineEdit(this)),
-      text2_(new QPlainTextEdit(this)), send_(plainButton(this)), close_(plainButton(this)),
-      command1_(plainButton(this)) {
+HighScoreWindowView::HighScoreWindowView(HighScoreWindow &core, Clock &clock, QWidget *owner)
+    : QDialog(owner, kFixedDialogFlags), core_(core), painter_(*this, clock, rowsOf(core)),
+      nameBox_(new QLineEdit(this)), replyBox_(new QPlainTextEdit(this)), send_(plainButton(this)),
+      close_(plainButton(this)), focusHolder_(plainButton(this)) {
     HighScoreAccessible::install();
     setFixedSize(core_.clientSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -62,35 +62,35 @@ HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
     bold.setPixelSize(13);
     painter_.setBackground(kGrey, &core_.background);
     painter_.setCaptionFont(bold);
-    text1_->setFont(bold);
-    text1_->setMaxLength(core_.Text1.maxLength);
-    connect(text1_, &QLineEdit::textEdited, this, [this](const QString &text) {
-        core_.Text1_Change(text);
+    nameBox_->setFont(bold);
+    nameBox_->setMaxLength(core_.nameBox.maxLength);
+    connect(nameBox_, &QLineEdit::textEdited, this, [this](const QString &text) {
+        core_.nameEdited(text);
         // The box shows the name as it will be kept.
-        if (core_.Text1.text != text)
-            text1_->setText(core_.Text1.text);
+        if (core_.nameBox.text != text)
+            nameBox_->setText(core_.nameBox.text);
     });
 
-    text2_->setReadOnly(true);
-    text2_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    replyBox_->setReadOnly(true);
+    replyBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    replyBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    replyBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    command1_->setText(QStringLiteral("Command1"));
-    command1_->setGeometry(-200, -200, 80, 26);
+    focusHolder_->setText(QStringLiteral("Command1"));
+    focusHolder_->setGeometry(-200, -200, 80, 26);
     // Taken by the game alone: Tab passes it by, as it shows nowhere.
-    command1_->setFocusPolicy(Qt::ClickFocus);
-    text1_->setAccessibleName(high_score_texts::nameBox());
+    focusHolder_->setFocusPolicy(Qt::ClickFocus);
+    nameBox_->setAccessibleName(high_score_texts::nameBox());
 
     connect(send_, &QPushButton::clicked, this, [this] {
-        core_.cmdSend_Click();
+        core_.sendClicked();
         refresh();
     });
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     // The window sees key releases before its controls do.
     for (QWidget *child :
-         {static_cast<QWidget *>(text1_), static_cast<QWidget *>(text2_), static_cast<QWidget *>(send_),
-          static_cast<QWidget *>(close_), static_cast<QWidget *>(command1_)})
+         {static_cast<QWidget *>(nameBox_), static_cast<QWidget *>(replyBox_), static_cast<QWidget *>(send_),
+          static_cast<QWidget *>(close_), static_cast<QWidget *>(focusHolder_)})
         child->installEventFilter(this);
 
     pulse_.setStartValue(0.0);
@@ -109,29 +109,29 @@ HighScoreView::HighScoreView(frmHighScore &core, Clock &clock, QWidget *owner)
 }
 
 // The core may outlive its window: it must not call back into it.
-HighScoreView::~HighScoreView() { core_.publication.setChanged({}); }
+HighScoreWindowView::~HighScoreWindowView() { core_.publication.setChanged({}); }
 
-void HighScoreView::refresh() {
+void HighScoreWindowView::refresh() {
     setWindowTitle(core_.caption);
     painter_.refresh();
-    const TextBox &name = core_.Text1;
-    text1_->setGeometry(name.geometry);
-    text1_->setVisible(name.visible);
-    if (text1_->text() != name.text)
-        text1_->setText(name.text);
-    const TextBox &reply = core_.Text2;
-    text2_->setGeometry(reply.geometry);
-    text2_->setVisible(reply.visible);
-    if (text2_->toPlainText() != reply.text)
-        text2_->setPlainText(reply.text);
-    for (auto [button, panel] : {std::pair{send_, &core_.cmdSend}, std::pair{close_, &core_.cmdClose}}) {
+    const TextBox &name = core_.nameBox;
+    nameBox_->setGeometry(name.geometry);
+    nameBox_->setVisible(name.visible);
+    if (nameBox_->text() != name.text)
+        nameBox_->setText(name.text);
+    const TextBox &reply = core_.replyBox;
+    replyBox_->setGeometry(reply.geometry);
+    replyBox_->setVisible(reply.visible);
+    if (replyBox_->toPlainText() != reply.text)
+        replyBox_->setPlainText(reply.text);
+    for (auto [button, panel] : {std::pair{send_, &core_.sendButton}, std::pair{close_, &core_.closeButton}}) {
         button->setGeometry(panel->geometry);
         if (button->text() != panel->caption)
             fitCaption(button, panel->caption, font());
         button->setVisible(panel->visible);
         button->setEnabled(panel->enabled);
     }
-    const bool pulsing = core_.cmdSend.captionEffect != caption_effect::None;
+    const bool pulsing = core_.sendButton.captionEffect != caption_effect::None;
     if (pulsing && pulse_.state() != QAbstractAnimation::Running) {
         pulse_.start();
     } else if (!pulsing && pulse_.state() == QAbstractAnimation::Running) {
@@ -142,49 +142,49 @@ void HighScoreView::refresh() {
     HighScoreAccessible::announceChanges(this);
 }
 
-void HighScoreView::applyFocus() {
+void HighScoreWindowView::applyFocus() {
     const int wanted = static_cast<int>(core_.focus);
     if (wanted == focus_)
         return;
     focus_ = wanted;
     switch (core_.focus) {
-    case frmHighScore::Focus::Text1:
-        text1_->setFocus();
+    case HighScoreWindow::Focus::NameBox:
+        nameBox_->setFocus();
         break;
-    case frmHighScore::Focus::Command1:
-        command1_->setFocus();
+    case HighScoreWindow::Focus::FocusHolder:
+        focusHolder_->setFocus();
         break;
-    case frmHighScore::Focus::None:
+    case HighScoreWindow::Focus::None:
         break;
     }
 }
 
-void HighScoreView::done(int result) {
+void HighScoreWindowView::done(int result) {
     if (!unloaded_) {
         unloaded_ = true;
         core_.publication.setChanged({});
-        core_.Text1_Change(text1_->text());
-        core_.Form_Unload();
+        core_.nameEdited(nameBox_->text());
+        core_.close();
     }
     QDialog::done(result);
 }
 
-void HighScoreView::paintEvent(QPaintEvent *event) {
+void HighScoreWindowView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter_.paintBackground(painter, rect());
     painter_.paintPanels(painter, event->region());
 }
 
-void HighScoreView::keyReleaseEvent(QKeyEvent *event) {
-    core_.Form_KeyUp(event->key());
+void HighScoreWindowView::keyReleaseEvent(QKeyEvent *event) {
+    core_.keyReleased(event->key());
     refresh();
     QDialog::keyReleaseEvent(event);
 }
 
-bool HighScoreView::eventFilter(QObject *watched, QEvent *event) {
+bool HighScoreWindowView::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyRelease) {
-        core_.Form_KeyUp(static_cast<QKeyEvent *>(event)->key());
+        core_.keyReleased(static_cast<QKeyEvent *>(event)->key());
         refresh();
     }
     return QDialog::eventFilter(watched, event);

@@ -7,10 +7,10 @@
 #include <QString>
 
 // The mini-game's texts, in the language shown.
-namespace inv_texts {
+namespace invaders_texts {
 
 inline QString caption() { return QCoreApplication::translate("InvadersWindow", "  Zandrel Invaders"); }
 inline QString levelWord() { return QCoreApplication::translate("InvadersWindow", "Level"); }
 inline QString gameOver() { return QCoreApplication::translate("InvadersWindow", "Game Over"); }
 
-} // namespace inv_texts
+} // namespace invaders_texts

@@ -10,18 +10,18 @@
 
 namespace {
 
-constexpr int kInvaderSize = 36;    // Img(0), imgDole(0) and imgBzz
-constexpr int kPictureSize = 32;    // imgStoj(0), Image1 and imgPuc
-constexpr int kLifeSize = 18;       // imgLife
-constexpr QSize kShotSize{5, 23};   // Shape1
-constexpr int kBarHeight = 24;      // Picture1, set at load
+constexpr int kInvaderSize = 36;    // formation(0), fallingInvaders(0) and crashPicture
+constexpr int kPictureSize = 32;    // standingInvaders(0), ship and shipPicture
+constexpr int kLifeSize = 18;       // lifeIcons
+constexpr QSize kShotSize{5, 23};   // shot
+constexpr int kBarHeight = 24;      // levelBar, set at load
 constexpr int kShipAboveBottom = 2; // the ship's gap to the bottom of the client area
-constexpr int kLifeTop = 4;         // imgLife inside Picture1
+constexpr int kLifeTop = 4;         // lifeIcons inside levelBar
 constexpr int kWindowColumns = 14;  // the window is 14 invaders wide
 constexpr int kWindowRows = 9;      // and 9 high
 
 // Frame delays of the strips that animate by themselves, multiples of the
-// window's frame quantum (frmInv::kFrameQuantum).
+// window's frame quantum (InvadersWindow::kFrameQuantum).
 constexpr int kWingBeat = 160;
 constexpr int kTumble = 80;
 constexpr int kDazed = 200;
@@ -48,21 +48,21 @@ Panel designed(const QString &picture, int width, int height, bool animated = fa
 
 } // namespace
 
-frmInv::frmInv(MainWindow &main, const Services &services)
+InvadersWindow::InvadersWindow(MainWindow &main, const Services &services)
     : main_(main), services_(services), clientSize_(kWindowColumns * kInvaderSize, kWindowRows * kInvaderSize) {
     designControls();
     createTimers();
 }
 
-frmInv::~frmInv() = default;
+InvadersWindow::~InvadersWindow() = default;
 
-int frmInv::formationStep(int level) {
+int InvadersWindow::formationStep(int level) {
     return level >= kFastestFrom ? kFastestStep : kFirstStep - kStepPerLevel * level;
 }
 
-void frmInv::createTimers() {
+void InvadersWindow::createTimers() {
     Clock &clock = services_.clock;
-    auto make = [this, &clock](const char *name, int interval, void (frmInv::*handler)()) {
+    auto make = [this, &clock](const char *name, int interval, void (InvadersWindow::*handler)()) {
         auto timer = clock.createTimer(QLatin1String(name), interval);
         timer->setHandler([this, handler] {
             if (waiting())
@@ -73,109 +73,109 @@ void frmInv::createTimers() {
         });
         return timer;
     };
-    Timer1 = make("Timer1", formationStep(1), &frmInv::Timer1_Timer);
-    Timer2 = make("Timer2", 60, &frmInv::Timer2_Timer);
-    Timer3 = make("Timer3", 100, &frmInv::Timer3_Timer);
-    Timer4 = make("Timer4", 1000, &frmInv::Timer4_Timer);
-    Timer5 = make("Timer5", 2000, &frmInv::Timer5_Timer);
+    formationTimer = make("Timer1", formationStep(1), &InvadersWindow::formationTick);
+    shotTimer = make("Timer2", 60, &InvadersWindow::shotTick);
+    fallTimer = make("Timer3", 100, &InvadersWindow::fallTick);
+    standTimer = make("Timer4", 1000, &InvadersWindow::standTick);
+    crashTimer = make("Timer5", 2000, &InvadersWindow::crashEndTick);
 }
 
-void frmInv::designControls() {
-    Picture1.geometry = QRect(0, 0, clientSize_.width(), kBarHeight);
-    Picture1.align = Panel::Align::Left;
-    Picture1.bold = true;
-    Picture1.visible = true;
-    for (Panel &life : imgLife) {
+void InvadersWindow::designControls() {
+    levelBar.geometry = QRect(0, 0, clientSize_.width(), kBarHeight);
+    levelBar.align = Panel::Align::Left;
+    levelBar.bold = true;
+    levelBar.visible = true;
+    for (Panel &life : lifeIcons) {
         life = designed(QStringLiteral("Inv_imgLife"), kLifeSize, kLifeSize);
-        life.parent = &Picture1;
+        life.parent = &levelBar;
     }
-    Img[0] = designed(QStringLiteral("Inv_Img"), kInvaderSize, kInvaderSize, true, kWingBeat);
-    imgDole[0] = designed(QStringLiteral("Inv_imgDole"), kInvaderSize, kInvaderSize, true, kTumble);
-    imgStoj[0] = designed(QStringLiteral("Inv_imgStoj"), kPictureSize, kPictureSize, true, kDazed);
-    imgPuc = designed(QStringLiteral("Inv_imgPuc"), kPictureSize, kPictureSize);
-    imgBzz = designed(QStringLiteral("Inv_imgBzz"), kInvaderSize, kInvaderSize, false, kCrash);
-    Image1 = designed(QStringLiteral("Inv_imgPuc"), kPictureSize, kPictureSize);
-    Image1.geometry.moveLeft((clientSize_.width() - kPictureSize) / 2);
-    Image1.visible = true;
-    Shape1.geometry = QRect(QPoint(0, 0), kShotSize);
+    formation[0] = designed(QStringLiteral("Inv_Img"), kInvaderSize, kInvaderSize, true, kWingBeat);
+    fallingInvaders[0] = designed(QStringLiteral("Inv_imgDole"), kInvaderSize, kInvaderSize, true, kTumble);
+    standingInvaders[0] = designed(QStringLiteral("Inv_imgStoj"), kPictureSize, kPictureSize, true, kDazed);
+    shipPicture = designed(QStringLiteral("Inv_imgPuc"), kPictureSize, kPictureSize);
+    crashPicture = designed(QStringLiteral("Inv_imgBzz"), kInvaderSize, kInvaderSize, false, kCrash);
+    ship = designed(QStringLiteral("Inv_imgPuc"), kPictureSize, kPictureSize);
+    ship.geometry.moveLeft((clientSize_.width() - kPictureSize) / 2);
+    ship.visible = true;
+    shot.geometry = QRect(QPoint(0, 0), kShotSize);
 }
 
-std::vector<const Panel *> frmInv::panels() const {
-    std::vector<const Panel *> list{&Picture1};
-    for (const Panel &life : imgLife)
+std::vector<const Panel *> InvadersWindow::panels() const {
+    std::vector<const Panel *> list{&levelBar};
+    for (const Panel &life : lifeIcons)
         list.push_back(&life);
-    for (const auto *set : {&Img, &imgDole, &imgStoj})
+    for (const auto *set : {&formation, &fallingInvaders, &standingInvaders})
         for (const Panel &panel : *set)
             list.push_back(&panel);
-    for (const Panel *panel : {&Image1, &imgPuc, &imgBzz, &Shape1})
+    for (const Panel *panel : {&ship, &shipPicture, &crashPicture, &shot})
         list.push_back(panel);
     return list;
 }
 
-void frmInv::Form_Load() {
+void InvadersWindow::open() {
     main_.pauseIdleWatch();
 
     for (int i = 1; i <= kInvaders; ++i) {
-        Img[i] = Img[0];
-        Img[i].z = kInFront;
-        imgDole[i] = imgDole[0];
-        imgDole[i].z = kBehind;
-        imgStoj[i] = imgStoj[0];
+        formation[i] = formation[0];
+        formation[i].z = kInFront;
+        fallingInvaders[i] = fallingInvaders[0];
+        fallingInvaders[i].z = kBehind;
+        standingInvaders[i] = standingInvaders[0];
     }
 
-    caption = inv_texts::caption();
-    levelWord = inv_texts::levelWord();
+    caption = invaders_texts::caption();
+    levelWord = invaders_texts::levelWord();
 
-    Image1.geometry.moveTop(clientSize_.height() - Image1.geometry.height() - kShipAboveBottom);
-    Picture1.geometry.setHeight(kBarHeight);
+    ship.geometry.moveTop(clientSize_.height() - ship.geometry.height() - kShipAboveBottom);
+    levelBar.geometry.setHeight(kBarHeight);
 
-    Timer4->setEnabled(true);
-    NewGame(0);
+    standTimer->setEnabled(true);
+    startLevelAfter(0);
 }
 
-void frmInv::Form_Unload() {
-    for (Timer *timer : {Timer1.get(), Timer2.get(), Timer3.get(), Timer4.get(), Timer5.get()})
+void InvadersWindow::close() {
+    for (Timer *timer : {formationTimer.get(), shotTimer.get(), fallTimer.get(), standTimer.get(), crashTimer.get()})
         timer->setEnabled(false);
     main_.resumeIdleWatch();
 }
 
-void frmInv::NewGame(int16_t nLevel) {
-    showShipPicture(imgPuc, false);
-    Timer5->setEnabled(false);
-    if (nLevel == 0) {
+void InvadersWindow::startLevelAfter(int16_t previousLevel) {
+    showShipPicture(shipPicture, false);
+    crashTimer->setEnabled(false);
+    if (previousLevel == 0) {
         lostLives = 0;
         ++games_;
     }
 
-    const int barRight = Picture1.geometry.width();
+    const int barRight = levelBar.geometry.width();
     for (int k = 0; k < kLives; ++k) {
-        imgLife[k].moveTo(barRight - 60 + 20 * k, kLifeTop);
-        imgLife[k].visible = true;
+        lifeIcons[k].moveTo(barRight - 60 + 20 * k, kLifeTop);
+        lifeIcons[k].visible = true;
     }
     showLives();
 
     for (int i = 1; i <= kInvaders; ++i) {
-        imgDole[i].visible = false;
-        imgStoj[i].visible = false;
-        stojLife[i] = 0;
-        const int width = Img[i].geometry.width();
-        const int height = Img[i].geometry.height();
-        Img[i].moveTo(width * ((i - 1) % kColumns), Picture1.geometry.height() + (i - 1) / kColumns * height);
-        Img[i].visible = true;
+        fallingInvaders[i].visible = false;
+        standingInvaders[i].visible = false;
+        standingSeconds[i] = 0;
+        const int width = formation[i].geometry.width();
+        const int height = formation[i].geometry.height();
+        formation[i].moveTo(width * ((i - 1) % kColumns), levelBar.geometry.height() + (i - 1) / kColumns * height);
+        formation[i].visible = true;
     }
 
-    moveDir = 1;
-    Timer2->setEnabled(false);
-    Shape1.visible = false;
+    formationDirection = 1;
+    shotTimer->setEnabled(false);
+    shot.visible = false;
 
-    curLevel = static_cast<int16_t>(nLevel + 1);
-    Picture1.caption = QStringLiteral("  ") + levelWord + ' ' + QString::number(curLevel);
-    Timer1->setInterval(formationStep(curLevel));
-    Timer1->setEnabled(true);
+    currentLevel = static_cast<int16_t>(previousLevel + 1);
+    levelBar.caption = QStringLiteral("  ") + levelWord + ' ' + QString::number(currentLevel);
+    formationTimer->setInterval(formationStep(currentLevel));
+    formationTimer->setEnabled(true);
 }
 
-void frmInv::Sudar() {
-    showShipPicture(imgBzz, true);
+void InvadersWindow::crash() {
+    showShipPicture(crashPicture, true);
     clearFallen();
     ++lostLives;
     if (lostLives >= kLives) {
@@ -184,47 +184,48 @@ void frmInv::Sudar() {
         // window catches up with the ship's last move before it opens.
         if (changed_)
             changed_();
-        services_.host.messageBox(main_.windowCaption(), inv_texts::gameOver(), Host::Buttons::Ok, Host::Icon::None);
+        services_.host.messageBox(main_.windowCaption(), invaders_texts::gameOver(), Host::Buttons::Ok,
+                                  Host::Icon::None);
         gameOverOpen_ = false;
-        NewGame(0);
+        startLevelAfter(0);
         return;
     }
     showLives();
-    Timer5->setEnabled(true);
+    crashTimer->setEnabled(true);
 }
 
 // Contact rule for the formation and falling invaders, both taken as squares
 // of their own width; sideways it measures the ship's width on both sides.
-bool frmInv::touchesShip(const Panel &other) const {
-    const QRect ship = Image1.geometry;
+bool InvadersWindow::touchesShip(const Panel &other) const {
+    const QRect shipArea = ship.geometry;
     const QRect o = other.geometry;
-    return ship.top() < o.top() + o.width() && o.left() < ship.left() + ship.width() &&
-           ship.left() - ship.width() < o.left();
+    return shipArea.top() < o.top() + o.width() && o.left() < shipArea.left() + shipArea.width() &&
+           shipArea.left() - shipArea.width() < o.left();
 }
 
-void frmInv::showShipPicture(const Panel &source, bool animated) {
-    Image1.show(source.picture);
-    Image1.frameDelay = source.frameDelay;
-    Image1.animated = animated;
+void InvadersWindow::showShipPicture(const Panel &source, bool animated) {
+    ship.show(source.picture);
+    ship.frameDelay = source.frameDelay;
+    ship.animated = animated;
 }
 
-void frmInv::clearFallen() {
+void InvadersWindow::clearFallen() {
     for (int i = 1; i <= kInvaders; ++i) {
-        imgDole[i].visible = false;
-        imgStoj[i].visible = false;
-        stojLife[i] = 0;
+        fallingInvaders[i].visible = false;
+        standingInvaders[i].visible = false;
+        standingSeconds[i] = 0;
     }
 }
 
 // The icons of the lives lost go; those left stay.
-void frmInv::showLives() {
+void InvadersWindow::showLives() {
     for (int k = 0; k < kLives; ++k)
-        imgLife[k].visible = k >= lostLives;
+        lifeIcons[k].visible = k >= lostLives;
 }
 
-bool frmInv::anyInvaderVisible() const {
+bool InvadersWindow::anyInvaderVisible() const {
     for (int i = 1; i <= kInvaders; ++i)
-        if (Img[i].visible)
+        if (formation[i].visible)
             return true;
     return false;
 }

@@ -26,52 +26,52 @@ std::vector<const Panel *> inDrawingOrder(std::vector<const Panel *> panels) {
 
 } // namespace
 
-frmInvView::frmInvView(frmInv &form, QWidget *owner)
-    : QDialog(owner), form_(form), field_(pictures::byName(QStringLiteral("Inv_background"))),
-      painter_(*this, frameClock_, inDrawingOrder(form.panels()), frmInv::kFrameQuantum) {
+InvadersWindowView::InvadersWindowView(InvadersWindow &core, QWidget *owner)
+    : QDialog(owner), core_(core), field_(pictures::byName(QStringLiteral("Inv_background"))),
+      painter_(*this, frameClock_, inDrawingOrder(core.panels()), InvadersWindow::kFrameQuantum) {
     setWindowFlags(kFixedDialogFlags);
-    setFixedSize(form.clientSize());
+    setFixedSize(core.clientSize());
     setMouseTracking(true);
     setCursor(Qt::BlankCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     painter_.setBackground(kGrey, &field_);
 }
 
-void frmInvView::open(MainWindow &main, const Services &services, QWidget *owner) {
-    frmInv form(main, services);
-    frmInvView view(form, owner);
-    form.setChanged([&view] { view.refresh(); });
-    form.Form_Load();
+void InvadersWindowView::open(MainWindow &main, const Services &services, QWidget *owner) {
+    InvadersWindow core(main, services);
+    InvadersWindowView view(core, owner);
+    core.setChanged([&view] { view.refresh(); });
+    core.open();
     view.refresh();
     view.exec();
-    form.Form_Unload();
+    core.close();
 }
 
-void frmInvView::refresh() {
-    if (windowTitle() != form_.caption)
-        setWindowTitle(form_.caption);
+void InvadersWindowView::refresh() {
+    if (windowTitle() != core_.caption)
+        setWindowTitle(core_.caption);
     painter_.refresh();
 }
 
-void frmInvView::paintEvent(QPaintEvent *event) {
+void InvadersWindowView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter_.paintBackground(painter, rect());
     painter_.paintPanels(painter, event->region(), [this](QPainter &p, const Panel &panel) { paintPanel(p, panel); });
 }
 
-void frmInvView::paintPanel(QPainter &painter, const Panel &panel) {
-    if (&panel == &form_.Picture1)
+void InvadersWindowView::paintPanel(QPainter &painter, const Panel &panel) {
+    if (&panel == &core_.levelBar)
         paintBar(painter);
-    else if (&panel == &form_.Shape1)
+    else if (&panel == &core_.shot)
         paintShot(painter);
     else
         painter_.paintPicture(painter, panel, panel.screenGeometry());
 }
 
 // The top bar: the level on the left, the lives (panels of their own) on the right.
-void frmInvView::paintBar(QPainter &painter) {
-    const QRect bar = form_.Picture1.screenGeometry();
+void InvadersWindowView::paintBar(QPainter &painter) {
+    const QRect bar = core_.levelBar.screenGeometry();
     QLinearGradient shade(bar.topLeft(), bar.bottomLeft());
     shade.setColorAt(0, QColor(0x3a, 0x2a, 0x5c, 230));
     shade.setColorAt(1, QColor(0x1c, 0x14, 0x30, 230));
@@ -79,48 +79,48 @@ void frmInvView::paintBar(QPainter &painter) {
     painter.setPen(QColor(0xff, 0xe1, 0x5a, 160));
     painter.drawLine(bar.bottomLeft(), bar.bottomRight());
     QFont font = painter.font();
-    font.setBold(form_.Picture1.bold);
+    font.setBold(core_.levelBar.bold);
     font.setPixelSize(15);
     painter.setFont(font);
     painter.setPen(QColor(0xff, 0xf4, 0xc8));
-    painter.drawText(bar, form_.Picture1.textAlignment(), form_.Picture1.caption);
+    painter.drawText(bar, core_.levelBar.textAlignment(), core_.levelBar.caption);
 }
 
 // The shot: a glowing egg-yolk bolt.
-void frmInvView::paintShot(QPainter &painter) {
-    const QRect shot = form_.Shape1.screenGeometry();
+void InvadersWindowView::paintShot(QPainter &painter) {
+    const QRect shot = core_.shot.screenGeometry();
     QLinearGradient glow(shot.topLeft(), shot.bottomLeft());
     glow.setColorAt(0, QColor(0xff, 0xfb, 0xd0));
     glow.setColorAt(1, QColor(0xff, 0x9a, 0x1f));
     painter.fillRect(shot, glow);
 }
 
-void frmInvView::mousePressEvent(QMouseEvent *event) {
+void InvadersWindowView::mousePressEvent(QMouseEvent *event) {
     const QPoint pos = event->position().toPoint();
-    form_.Form_MouseDown(pos.x(), pos.y());
+    core_.mousePressed(pos.x(), pos.y());
     refresh();
 }
 
-void frmInvView::mouseMoveEvent(QMouseEvent *event) {
-    form_.Form_MouseMove(event->position().toPoint().x());
+void InvadersWindowView::mouseMoveEvent(QMouseEvent *event) {
+    core_.mouseMoved(event->position().toPoint().x());
     refresh();
 }
 
-void frmInvView::keyPressEvent(QKeyEvent *event) {
+void InvadersWindowView::keyPressEvent(QKeyEvent *event) {
     // A step of a key is as far as a brisk pointer moves between two of its events.
     constexpr int kKeyStep = 12;
-    const QRect ship = form_.Image1.geometry;
+    const QRect ship = core_.ship.geometry;
     const int half = ship.width() / 2;
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right: {
         const int step = event->key() == Qt::Key_Left ? -kKeyStep : kKeyStep;
-        form_.Form_MouseMove(std::clamp(ship.center().x() + 1 + step, half, form_.clientSize().width() - half));
+        core_.mouseMoved(std::clamp(ship.center().x() + 1 + step, half, core_.clientSize().width() - half));
         break;
     }
     case Qt::Key_Space:
     case Qt::Key_Up:
-        form_.Form_MouseDown(ship.center().x(), ship.top());
+        core_.mousePressed(ship.center().x(), ship.top());
         break;
     default:
         QDialog::keyPressEvent(event);

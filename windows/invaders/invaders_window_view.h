@@ -10,16 +10,16 @@
 
 class MainWindow;
 struct Services;
-class frmInv;
+class InvadersWindow;
 
 // The mini-game's window: a fixed client area that paints the core's panels
 // and passes the mouse on. The ship follows the pointer, so the pointer itself
 // is hidden over the field. The arrow keys steer the ship as the pointer
 // would and the space bar fires, for players who prefer the keyboard.
-class frmInvView : public QDialog {
+class InvadersWindowView : public QDialog {
     Q_OBJECT
 public:
-    explicit frmInvView(frmInv &form, QWidget *owner = nullptr);
+    explicit InvadersWindowView(InvadersWindow &core, QWidget *owner = nullptr);
 
     // Opens the mini-game modally over the main window and waits until the
     // player closes it; nothing of it stays behind.
@@ -39,7 +39,7 @@ private:
     void paintBar(QPainter &painter);
     void paintShot(QPainter &painter);
 
-    frmInv &form_;
+    InvadersWindow &core_;
     // The strips' frames run on a clock of the window's own: their ticks have
     // nothing to show in the main window, which looks for changes after
     // every tick of the game's clock.

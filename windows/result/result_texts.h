@@ -9,7 +9,7 @@
 #include <QString>
 
 // The result window's texts, in the language shown. "\r\n" breaks a line.
-namespace info_texts {
+namespace result_texts {
 
 inline QString closeButton() { return QCoreApplication::translate("ResultWindow", "Close"); }
 inline QString communicationError() {
@@ -52,4 +52,4 @@ inline constexpr FailureText kFailureTexts[] = {
 
 inline QString textOf(const FailureText &failure) { return QCoreApplication::translate("ResultWindow", failure.text); }
 
-} // namespace info_texts
+} // namespace result_texts

@@ -17,48 +17,48 @@ const QString kLineBreak = QStringLiteral("\r\n");
 QString failureText(const WebState &state) {
     if (state.failure == WebClient::Failure::Status)
         return state.errorDescription;
-    for (const info_texts::FailureText &text : info_texts::kFailureTexts) {
+    for (const result_texts::FailureText &text : result_texts::kFailureTexts) {
         if (text.failure == state.failure)
-            return info_texts::textOf(text);
+            return result_texts::textOf(text);
     }
     return {};
 }
 
 } // namespace
 
-frmInfo::frmInfo(int16_t language, const WebState &webState) : language_(language), state_(webState) {}
+ResultWindow::ResultWindow(int16_t language, const WebState &webState) : language_(language), state_(webState) {}
 
-void frmInfo::Form_Load() {
-    Label1.clear();
+void ResultWindow::open() {
+    message.clear();
     if (!lang::known(language_))
         return;
-    using namespace info_texts;
-    cmdCloseCaption = closeButton();
+    using namespace result_texts;
+    closeCaption = closeButton();
     switch (state_.replyOutcome) {
     case reply_outcome::NoConnection:
-        Label1 = communicationError() + kLineBreak + kLineBreak + checkConnection() + kLineBreak + kLineBreak +
-                 kLineBreak + state_.errorCode + kLineBreak + failureText(state_);
+        message = communicationError() + kLineBreak + kLineBreak + checkConnection() + kLineBreak + kLineBreak +
+                  kLineBreak + state_.errorCode + kLineBreak + failureText(state_);
         break;
     case reply_outcome::NotHandled:
     case reply_outcome::ServerError:
-        Label1 = communicationError();
+        message = communicationError();
         break;
     case reply_outcome::AlreadyListed:
-        Label1 = alreadyListed();
+        message = alreadyListed();
         break;
     case reply_outcome::NotInTheList:
-        Label1 = notInTheList();
+        message = notInTheList();
         break;
     case reply_outcome::Placed:
         // A place before the first is no place: the reply names none.
         if (state_.replyPlace < 1)
             break;
-        Label1 = placedBefore() + QString::number(state_.replyPlace) + placedAfter();
+        message = placedBefore() + QString::number(state_.replyPlace) + placedAfter();
         if (state_.replyPlace == 1)
-            Label1 += best();
+            message += best();
         break;
     default:
         break;
     }
-    Label1 += language_ == lang::English ? state_.noticeEnglish : state_.noticeSerbian;
+    message += language_ == lang::English ? state_.noticeEnglish : state_.noticeSerbian;
 }

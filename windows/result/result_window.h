@@ -10,18 +10,18 @@
 
 struct WebState;
 
-// The result window's core (frmInfo): what the score list answered to a
+// The result window's core (ResultWindow): what the score list answered to a
 // publication, in the current language, with the list's notice for that
 // language.
-class frmInfo {
+class ResultWindow {
 public:
-    frmInfo(int16_t language, const WebState &webState);
+    ResultWindow(int16_t language, const WebState &webState);
 
-    void Form_Load();
+    void open();
 
     const QString caption = QCoreApplication::translate("ResultWindow", "   Info");
-    QString Label1;
-    QString cmdCloseCaption = QStringLiteral("Close");
+    QString message;
+    QString closeCaption = QStringLiteral("Close");
 
 private:
     int16_t language_;

@@ -17,7 +17,7 @@ constexpr QRect kLabel{21, 31, 263, 144};
 constexpr QRect kCloseButton{214, 204, 78, 26};
 } // namespace
 
-InfoView::InfoView(const frmInfo &info, QWidget *owner)
+ResultWindowView::ResultWindowView(const ResultWindow &info, QWidget *owner)
     : QDialog(owner, kFixedDialogFlags), label_(new QLabel(this)), close_(new QPushButton(this)) {
     setWindowTitle(info.caption);
     setFixedSize(kClientArea);
@@ -39,10 +39,10 @@ InfoView::InfoView(const frmInfo &info, QWidget *owner)
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_->setTextFormat(Qt::PlainText);
     // The texts break lines with CR LF; a label wants LF alone.
-    label_->setText(QString(info.Label1).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    label_->setText(QString(info.message).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
     close_->setGeometry(kCloseButton);
-    close_->setText(info.cmdCloseCaption);
+    close_->setText(info.closeCaption);
     close_->setDefault(true);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -5,16 +5,16 @@
 
 #include <QDialog>
 
-class frmInfo;
+class ResultWindow;
 class QLabel;
 class QPushButton;
 
 // The result window: the score list's verdict in one wrapping label and a
 // button that closes it.
-class InfoView : public QDialog {
+class ResultWindowView : public QDialog {
     Q_OBJECT
 public:
-    InfoView(const frmInfo &info, QWidget *owner);
+    ResultWindowView(const ResultWindow &info, QWidget *owner);
 
     QLabel *label() const { return label_; }
     QPushButton *closeButton() const { return close_; }

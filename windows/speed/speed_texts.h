@@ -11,9 +11,9 @@
 namespace speed_texts {
 
 inline QString caption() { return QCoreApplication::translate("SpeedWindow", "  Animation Speed"); }
-inline QString danceLabel() { return QCoreApplication::translate("SpeedWindow", "Dance time"); } // Label1
-inline QString walkLabel() { return QCoreApplication::translate("SpeedWindow", "Walk speed"); }  // Label2
-inline QString defaults() { return QCoreApplication::translate("SpeedWindow", "Default"); }      // Def
-inline QString closeButton() { return QCoreApplication::translate("SpeedWindow", "Close"); }     // cmdClose
+inline QString danceLabel() { return QCoreApplication::translate("SpeedWindow", "Dance time"); } // danceLabel
+inline QString walkLabel() { return QCoreApplication::translate("SpeedWindow", "Walk speed"); }  // walkLabel
+inline QString defaults() { return QCoreApplication::translate("SpeedWindow", "Default"); }      // defaultsButton
+inline QString closeButton() { return QCoreApplication::translate("SpeedWindow", "Close"); }     // closeButton
 
 } // namespace speed_texts

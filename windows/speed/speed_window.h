@@ -34,12 +34,12 @@ struct ScrollBar {
 // dance time of the board while a chicken walks along a row of cells and a
 // row of five dances at those rates. On closing, by either way, it stores
 // both values and hands them to the main window.
-class frmSpeed {
+class SpeedWindow {
 public:
-    frmSpeed(const Services &services, MainWindow &main);
-    ~frmSpeed();
-    frmSpeed(const frmSpeed &) = delete;
-    frmSpeed &operator=(const frmSpeed &) = delete;
+    SpeedWindow(const Services &services, MainWindow &main);
+    ~SpeedWindow();
+    SpeedWindow(const SpeedWindow &) = delete;
+    SpeedWindow &operator=(const SpeedWindow &) = delete;
 
     static constexpr int kWalkCells = 15;   // cells 1..15: the walk track
     static constexpr int kFirstDancer = 16; // cells 16..20: the dance row
@@ -49,20 +49,20 @@ public:
     static constexpr int kBackgroundTop = 300;
     static constexpr uint32_t kBackColor = 0xffc0c0c0;
 
-    void Form_Load();
+    void open();
     // The thumb of a bar moved or its value changed: the preview follows at once.
-    void Scroll_Change(int value);
-    void Scroll1_Change(int value);
-    void Def_Click();
+    void walkBarChanged(int value);
+    void danceBarChanged(int value);
+    void defaultsClicked();
     // Closes the window; the view then closes itself.
-    void cmdClose_Click();
+    void closeClicked();
     // Stores the two values and hands them to the main window. The close box
     // and the button both end here; only the first call acts.
-    void Form_Unload();
+    void close();
     bool unloaded() const { return unloaded_; }
 
-    void Timer1_Timer();
-    void Timer2_Timer();
+    void walkTick();
+    void danceTick();
 
     // Runs after every tick of the previews, so the view repaints.
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -71,21 +71,21 @@ public:
     QString caption;
     QSize clientSize;
     Picture background;
-    std::array<Panel, kLastDancer + 1> Polje{}; // 0 the designed cell, never shown
-    Panel Label1;                               // dance time
-    Panel Label2;                               // walk speed
-    Panel Def;
-    Panel cmdClose;
-    ScrollBar Scroll;  // walk speed
-    ScrollBar Scroll1; // dance time
-    std::unique_ptr<Timer> Timer1, Timer2;
-    int p = 1; // the walker's cell
+    std::array<Panel, kLastDancer + 1> cells{}; // 0 the designed cell, never shown
+    Panel danceLabel;                           // dance time
+    Panel walkLabel;                            // walk speed
+    Panel defaultsButton;
+    Panel closeButton;
+    ScrollBar walkBar;  // walk speed
+    ScrollBar danceBar; // dance time
+    std::unique_ptr<Timer> walkTimer, danceTimer;
+    int walkerCell = 1; // the walker's cell
 
 private:
     void layOut();
     void setCaptions();
-    void setScroll(int value);
-    void setScroll1(int value);
+    void setWalkBar(int value);
+    void setDanceBar(int value);
 
     const Services &services_;
     MainWindow &main_;

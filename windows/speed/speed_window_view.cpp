@@ -13,37 +13,37 @@
 
 namespace {
 
-std::vector<const Panel *> panelsOf(const frmSpeed &core) {
+std::vector<const Panel *> panelsOf(const SpeedWindow &core) {
     std::vector<const Panel *> panels;
-    for (const Panel &cell : core.Polje)
+    for (const Panel &cell : core.cells)
         panels.push_back(&cell);
-    panels.push_back(&core.Label1);
-    panels.push_back(&core.Label2);
+    panels.push_back(&core.danceLabel);
+    panels.push_back(&core.walkLabel);
     return panels;
 }
 
 } // namespace
 
-SpeedWindowView::SpeedWindowView(frmSpeed &core, Clock &clock, QWidget *owner)
+SpeedWindowView::SpeedWindowView(SpeedWindow &core, Clock &clock, QWidget *owner)
     : QDialog(owner), core_(core), canvas_(new PanelCanvas(clock, panelsOf(core), this)) {
     setWindowFlags(kFixedDialogFlags);
     setWindowTitle(core.caption);
     setFixedSize(core.clientSize);
     canvas_->setGeometry(rect());
-    canvas_->setBackground(QColor::fromRgba(frmSpeed::kBackColor), &core.background,
-                           QPoint(0, frmSpeed::kBackgroundTop));
+    canvas_->setBackground(QColor::fromRgba(SpeedWindow::kBackColor), &core.background,
+                           QPoint(0, SpeedWindow::kBackgroundTop));
 
-    danceBar_ = makeBar(core.Scroll1, [this](int value) { core_.Scroll1_Change(value); });
-    walkBar_ = makeBar(core.Scroll, [this](int value) { core_.Scroll_Change(value); });
-    defaults_ = makeButton(core.Def);
-    close_ = makeButton(core.cmdClose);
+    danceBar_ = makeBar(core.danceBar, [this](int value) { core_.danceBarChanged(value); });
+    walkBar_ = makeBar(core.walkBar, [this](int value) { core_.walkBarChanged(value); });
+    defaults_ = makeButton(core.defaultsButton);
+    close_ = makeButton(core.closeButton);
     close_->setDefault(true);
     connect(defaults_, &QPushButton::clicked, this, [this] {
-        core_.Def_Click();
+        core_.defaultsClicked();
         refresh();
     });
     connect(close_, &QPushButton::clicked, this, [this] {
-        core_.cmdClose_Click();
+        core_.closeClicked();
         accept();
     });
 
@@ -77,7 +77,7 @@ QPushButton *SpeedWindowView::makeButton(const Panel &model) {
 }
 
 void SpeedWindowView::refresh() {
-    for (auto [bar, model] : {std::pair{walkBar_, &core_.Scroll}, std::pair{danceBar_, &core_.Scroll1}}) {
+    for (auto [bar, model] : {std::pair{walkBar_, &core_.walkBar}, std::pair{danceBar_, &core_.danceBar}}) {
         const QSignalBlocker quiet(bar);
         bar->setValue(model->value);
     }
@@ -85,7 +85,7 @@ void SpeedWindowView::refresh() {
 }
 
 void SpeedWindowView::done(int result) {
-    core_.Form_Unload();
+    core_.close();
     core_.setChanged({});
     QDialog::done(result);
 }

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class frmSpeed;
+class SpeedWindow;
 class Clock;
 class PanelCanvas;
 class QPushButton;
@@ -21,7 +21,7 @@ struct ScrollBar;
 class SpeedWindowView : public QDialog {
     Q_OBJECT
 public:
-    SpeedWindowView(frmSpeed &core, Clock &clock, QWidget *owner = nullptr);
+    SpeedWindowView(SpeedWindow &core, Clock &clock, QWidget *owner = nullptr);
 
     QScrollBar *walkBar() const { return walkBar_; }
     QScrollBar *danceBar() const { return danceBar_; }
@@ -36,7 +36,7 @@ private:
     QScrollBar *makeBar(const ScrollBar &model, std::function<void(int)> change);
     QPushButton *makeButton(const Panel &model);
 
-    frmSpeed &core_;
+    SpeedWindow &core_;
     PanelCanvas *canvas_;
     QScrollBar *walkBar_;
     QScrollBar *danceBar_;

@@ -16,45 +16,45 @@ protected:
 };
 
 TEST_F(AboutTest, NamesTheProgramWithTheBuildsVersion) {
-    frmAbout about(main, services, BuildVersion{2, 0, 7});
-    about.Form_Load();
-    EXPECT_EQ(about.Label1, "Zandrel Redid   2.0.7");
-    EXPECT_EQ(about.Label3, "Graphics: Brosk");
+    AboutWindow about(main, services, BuildVersion{2, 0, 7});
+    about.open();
+    EXPECT_EQ(about.nameAndVersion, "Zandrel Redid   2.0.7");
+    EXPECT_EQ(about.graphicsCredit, "Graphics: Brosk");
     EXPECT_EQ(about.caption, main.caption);
 }
 
 TEST_F(AboutTest, SerbianNameAndNoLabelForAnUnknownLanguage) {
     main.useLanguage(lang::Serbian, translation);
-    frmAbout serbian(main, services, BuildVersion{1, 12, 30});
-    serbian.Form_Load();
-    EXPECT_EQ(serbian.Label1, "M i r b e k i   1.12.30");
+    AboutWindow serbian(main, services, BuildVersion{1, 12, 30});
+    serbian.open();
+    EXPECT_EQ(serbian.nameAndVersion, "M i r b e k i   1.12.30");
 
     main.useLanguage(7, translation);
-    frmAbout unknown(main, services, BuildVersion{1, 0, 0});
-    unknown.Form_Load();
-    EXPECT_TRUE(unknown.Label1.isEmpty());
+    AboutWindow unknown(main, services, BuildVersion{1, 0, 0});
+    unknown.open();
+    EXPECT_TRUE(unknown.nameAndVersion.isEmpty());
 }
 
 TEST_F(AboutTest, TheVersionIsTheProjectsVersion) {
     EXPECT_EQ(buildVersion().text(), ZANDREL_PROJECT_VERSION);
-    frmAbout about(main, services);
-    about.Form_Load();
-    EXPECT_TRUE(about.Label1.endsWith("   " ZANDREL_PROJECT_VERSION));
+    AboutWindow about(main, services);
+    about.open();
+    EXPECT_TRUE(about.nameAndVersion.endsWith("   " ZANDREL_PROJECT_VERSION));
 }
 
 TEST_F(AboutTest, TheCaptionFollowsTheMainWindowsCaption) {
     main.caption = "Zandrel Redid (Srpski)";
-    frmAbout about(main, services);
-    about.Form_Load();
+    AboutWindow about(main, services);
+    about.open();
     EXPECT_EQ(about.caption, "Zandrel Redid (Srpski)");
 }
 
 TEST_F(AboutTest, TheButtonShowsTheHostAndOpensTheHomePage) {
     settings.write(web_site::kSection, web_site::kKey, "https://scores.example.org/club/");
-    frmAbout about(main, services);
-    about.Form_Load();
-    EXPECT_EQ(about.SSCommand1, "scores.example.org");
-    about.SSCommand1_Click();
+    AboutWindow about(main, services);
+    about.open();
+    EXPECT_EQ(about.homeButtonCaption, "scores.example.org");
+    about.homeClicked();
     EXPECT_EQ(browser.opened, std::vector<QString>{"https://scores.example.org/club"});
 }
 

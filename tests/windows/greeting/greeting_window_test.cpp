@@ -13,52 +13,52 @@ namespace {
 
 class GreetingTest : public testing::Test, protected FakeServices {
 protected:
-    frmGang gang{services};
+    GreetingWindow greeting{services};
 
     Picture picture(int k) const { return pictures::byName("Gang_" + QString::number(k)); }
 };
 
 TEST_F(GreetingTest, OpensWithTheGreetingTuneAndThePicturesSize) {
-    gang.Form_Load();
+    greeting.open();
     EXPECT_EQ(sound.numbers(), std::vector<int16_t>{sounds::StartTune});
-    EXPECT_EQ(sound.played[0].flags, SoundPlayer::SND_ASYNC);
-    EXPECT_EQ(gang.clientSize(), QSize(300, 215));
-    EXPECT_EQ(gang.caption, "        Hi !");
+    EXPECT_EQ(sound.played[0].flags, SoundPlayer::kAsync);
+    EXPECT_EQ(greeting.clientSize(), QSize(300, 215));
+    EXPECT_EQ(greeting.caption, "        Hi !");
 }
 
 TEST_F(GreetingTest, ThePicturesRunFromFourToZeroEightHundredMsApartAndZeroStays) {
-    gang.Form_Load();
+    greeting.open();
     for (int k = 4; k >= 0; --k) {
-        EXPECT_EQ(gang.background, picture(k)) << "at " << clock.now() << " ms";
+        EXPECT_EQ(greeting.background, picture(k)) << "at " << clock.now() << " ms";
         clock.advance(799);
-        EXPECT_EQ(gang.background, picture(k)) << "still at " << clock.now() << " ms";
+        EXPECT_EQ(greeting.background, picture(k)) << "still at " << clock.now() << " ms";
         clock.advance(1);
     }
     EXPECT_EQ(clock.now(), 4000);
-    EXPECT_FALSE(gang.Timer1->enabled()) << "the sequence ends at 4 s";
+    EXPECT_FALSE(greeting.stepTimer->enabled()) << "the sequence ends at 4 s";
     clock.advance(60'000);
-    EXPECT_EQ(gang.background, picture(0));
-    EXPECT_FALSE(gang.closed());
+    EXPECT_EQ(greeting.background, picture(0));
+    EXPECT_FALSE(greeting.closed());
 }
 
 TEST_F(GreetingTest, AKeyDuringTheSequenceClosesAtOnceWithTheClosingSound) {
     int closeRequests = 0;
-    gang.setCloseRequested([&] { ++closeRequests; });
-    gang.Form_Load();
+    greeting.setCloseRequested([&] { ++closeRequests; });
+    greeting.open();
     clock.advance(1600);
-    gang.Form_KeyPress();
+    greeting.keyPressed();
     EXPECT_EQ(closeRequests, 1);
-    EXPECT_TRUE(gang.closed());
+    EXPECT_TRUE(greeting.closed());
     EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{sounds::StartTune, sounds::Click}));
-    EXPECT_FALSE(gang.Timer1->enabled());
-    gang.Form_Unload(); // the window going away after the request
+    EXPECT_FALSE(greeting.stepTimer->enabled());
+    greeting.close(); // the window going away after the request
     EXPECT_EQ(sound.played.size(), 2u) << "the closing sound plays once";
 }
 
 TEST_F(GreetingTest, TheCloseBoxAlsoPlaysTheClosingSound) {
-    gang.Form_Load();
+    greeting.open();
     clock.advance(5000);
-    gang.Form_Unload();
+    greeting.close();
     EXPECT_EQ(sound.numbers(), (std::vector<int16_t>{sounds::StartTune, sounds::Click}));
 }
 

@@ -127,18 +127,18 @@ class HelpWindowTest : public ::testing::Test, protected FakeServices {
 protected:
     void open(int16_t language = lang::English) {
         translation.setLanguage(language);
-        help = std::make_unique<FrmHelp>(services);
-        help->Form_Load();
+        help = std::make_unique<HelpWindow>(services);
+        help->open();
     }
     void TearDown() override { help.reset(); }
     int animatedCount() const {
         int count = 0;
-        for (const Panel &picture : help->im)
+        for (const Panel &picture : help->chickenPictures)
             count += picture.animated ? 1 : 0;
         return count;
     }
 
-    std::unique_ptr<FrmHelp> help;
+    std::unique_ptr<HelpWindow> help;
 };
 
 // The keys of the board and the menus' shortcuts follow the help text.
@@ -188,74 +188,74 @@ TEST_F(HelpWindowTest, TextsFollowTheLanguageTheWindowOpensIn) {
         // first, so a failure names the line.
         const QString text = QString::fromLatin1(c.text);
         const QStringList expected = text.split("\r\n");
-        const QStringList shown = help->Text1.text.left(text.size()).split("\r\n");
+        const QStringList shown = help->textBox.text.left(text.size()).split("\r\n");
         ASSERT_EQ(shown.size(), c.lines + 1) << "every line ends with CR LF, the last one too";
         for (int i = 0; i < c.lines; ++i)
             EXPECT_EQ(shown[i], expected[i]) << "line " << i + 1;
-        EXPECT_EQ(help->Text1.text, text + QString::fromLatin1(c.keys));
+        EXPECT_EQ(help->textBox.text, text + QString::fromLatin1(c.keys));
 
         EXPECT_EQ(help->caption, c.caption);
-        EXPECT_EQ(help->cmdClose.caption, c.close);
+        EXPECT_EQ(help->closeButton.caption, c.close);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(help->im[9 + i].caption, c.names[i]);
+            EXPECT_EQ(help->chickenPictures[9 + i].caption, c.names[i]);
         for (int i = 0; i < 9; ++i)
-            EXPECT_TRUE(help->im[i].caption.isEmpty());
+            EXPECT_TRUE(help->chickenPictures[i].caption.isEmpty());
     }
 }
 
 TEST_F(HelpWindowTest, TheTextIsReadOnlyWithTheCaretAfterItsLastCharacter) {
     open();
-    EXPECT_TRUE(help->Text1.readOnly);
-    EXPECT_EQ(help->Text1.caret, help->Text1.text.size());
+    EXPECT_TRUE(help->textBox.readOnly);
+    EXPECT_EQ(help->textBox.caret, help->textBox.text.size());
 }
 
 TEST_F(HelpWindowTest, TheRowShowsTheNineWalkingColoursAndTheColumnTheFourSuperChickens) {
     open();
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(help->im[i].geometry, QRect(10 + 40 * i, 10, 40, 40));
-        EXPECT_EQ(help->im[i].picture, pictures::MoveImage(i));
-        EXPECT_EQ(help->im[i].frames(), pictures::MoveImage(i).frames);
+        EXPECT_EQ(help->chickenPictures[i].geometry, QRect(10 + 40 * i, 10, 40, 40));
+        EXPECT_EQ(help->chickenPictures[i].picture, pictures::walking(i));
+        EXPECT_EQ(help->chickenPictures[i].frames(), pictures::walking(i).frames);
     }
     const int codes[] = {9, 10, 20, 30};
     for (int i = 9; i < 13; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(help->im[i].geometry, QRect(10, 50 + 41 * (i - 9), 85, 41));
-        EXPECT_EQ(help->im[i].picture, pictures::OrgImage(codes[i - 9]));
-        EXPECT_EQ(help->im[i].frames(), pictures::OrgImage(codes[i - 9]).frames);
+        EXPECT_EQ(help->chickenPictures[i].geometry, QRect(10, 50 + 41 * (i - 9), 85, 41));
+        EXPECT_EQ(help->chickenPictures[i].picture, pictures::resting(codes[i - 9]));
+        EXPECT_EQ(help->chickenPictures[i].frames(), pictures::resting(codes[i - 9]).frames);
     }
-    for (const Panel &picture : help->im)
+    for (const Panel &picture : help->chickenPictures)
         EXPECT_TRUE(picture.visible);
 }
 
 TEST_F(HelpWindowTest, TextFrameButtonAndWindowStandWhereTheWindowLaysThemOut) {
     open();
     // Text from the left of im(3) to the right of im(8), 20 above im(10), six pictures high.
-    EXPECT_EQ(help->Text1.geometry, QRect(130, 71, 240, 240));
-    EXPECT_EQ(help->Shape1.geometry, QRect(120, 68, 249, 246));
-    EXPECT_EQ(help->Shape1.borderWidth, 5);
-    EXPECT_EQ(help->Shape1.borderColor, 0xffc0c0c0u);
+    EXPECT_EQ(help->textBox.geometry, QRect(130, 71, 240, 240));
+    EXPECT_EQ(help->textFrame.geometry, QRect(120, 68, 249, 246));
+    EXPECT_EQ(help->textFrame.borderWidth, 5);
+    EXPECT_EQ(help->textFrame.borderColor, 0xffc0c0c0u);
     // Outer size 394 x 351, less the border and the title bar.
     EXPECT_EQ(help->clientSize, QSize(394 - 6, 351 - 26));
-    EXPECT_EQ(help->cmdClose.geometry.left(), 10);
-    EXPECT_EQ(help->cmdClose.geometry.bottom() + 1, help->clientSize.height() - 5);
-    EXPECT_GT(help->cmdClose.geometry.top(), help->im[12].geometry.bottom()) << "below the column";
+    EXPECT_EQ(help->closeButton.geometry.left(), 10);
+    EXPECT_EQ(help->closeButton.geometry.bottom() + 1, help->clientSize.height() - 5);
+    EXPECT_GT(help->closeButton.geometry.top(), help->chickenPictures[12].geometry.bottom()) << "below the column";
 }
 
 TEST_F(HelpWindowTest, TheThirteenPicturesStartOneBy100MsApartAndTheTimerThenStops) {
     open();
     EXPECT_EQ(animatedCount(), 0);
-    EXPECT_TRUE(help->Timer1->enabled());
+    EXPECT_TRUE(help->startTimer->enabled());
     for (int k = 1; k <= 13; ++k) {
         SCOPED_TRACE(k);
         clock.advance(99);
         EXPECT_EQ(animatedCount(), k - 1);
         clock.advance(1);
         EXPECT_EQ(animatedCount(), k);
-        EXPECT_TRUE(help->im[k - 1].animated) << "in order, im(0) first";
+        EXPECT_TRUE(help->chickenPictures[k - 1].animated) << "in order, im(0) first";
     }
-    EXPECT_FALSE(help->Timer1->enabled());
-    EXPECT_EQ(help->n, 13);
+    EXPECT_FALSE(help->startTimer->enabled());
+    EXPECT_EQ(help->nextToStart, 13);
     clock.advance(1000);
     EXPECT_EQ(animatedCount(), 13);
 }

@@ -28,8 +28,8 @@ protected:
     void open(int16_t language = lang::English) {
         view.reset();
         translation.setLanguage(language);
-        help = std::make_unique<FrmHelp>(services);
-        help->Form_Load();
+        help = std::make_unique<HelpWindow>(services);
+        help->open();
         view = std::make_unique<HelpWindowView>(*help, clock, &owner);
         view->show();
     }
@@ -39,7 +39,7 @@ protected:
     }
 
     QWidget owner;
-    std::unique_ptr<FrmHelp> help;
+    std::unique_ptr<HelpWindow> help;
     std::unique_ptr<HelpWindowView> view;
 };
 
@@ -49,8 +49,8 @@ TEST_F(HelpWindowViewTest, OpensFixedAndCentredOverTheMainWindow) {
     EXPECT_EQ(view->minimumSize(), view->maximumSize());
     EXPECT_EQ(view->windowTitle(), "  Help");
     EXPECT_LE((view->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
-    EXPECT_EQ(view->textBox()->geometry(), help->Text1.geometry);
-    EXPECT_EQ(view->closeButton()->geometry(), help->cmdClose.geometry);
+    EXPECT_EQ(view->textBox()->geometry(), help->textBox.geometry);
+    EXPECT_EQ(view->closeButton()->geometry(), help->closeButton.geometry);
     EXPECT_EQ(view->closeButton()->text(), "Close");
 }
 
@@ -58,7 +58,7 @@ TEST_F(HelpWindowViewTest, TheBoxShowsEveryLineOfEitherLanguage) {
     for (int16_t language : {lang::English, lang::Serbian}) {
         SCOPED_TRACE(language);
         open(language);
-        const QStringList lines = help->Text1.text.split("\r\n");
+        const QStringList lines = help->textBox.text.split("\r\n");
         const QTextDocument &document = *view->textBox()->document();
         // The text ends with a line break, so the box has an empty last line after it.
         ASSERT_EQ(document.blockCount(), lines.size());
@@ -109,7 +109,7 @@ TEST_F(HelpWindowAtEveryScale, EveryLineFitsTheBoxOnOneLineAndTheLastShowsWhole)
         QTextDocument &document = *box.document();
         const qreal room = box.viewport()->width() - 2 * document.documentMargin();
         const QFontMetricsF metrics(box.font(), &box);
-        const QStringList lines = help->Text1.text.split("\r\n");
+        const QStringList lines = help->textBox.text.split("\r\n");
         for (int i = 0; i < lines.size(); ++i) {
             EXPECT_LE(metrics.horizontalAdvance(lines[i]), room) << lines[i].toStdString();
             const QTextBlock block = document.findBlockByNumber(i);
@@ -128,8 +128,8 @@ TEST_F(HelpWindowAtEveryScale, TheSuperChickensNamesFitBesideTheirPicturesUncut)
     for (int16_t language : {lang::English, lang::Serbian}) {
         open(language);
         const qreal ratio = view->devicePixelRatioF();
-        for (int i = FrmHelp::kColours; i < FrmHelp::kPictures; ++i) {
-            Panel &picture = help->im[i];
+        for (int i = HelpWindow::kColours; i < HelpWindow::kPictures; ++i) {
+            Panel &picture = help->chickenPictures[i];
             const QString name = picture.caption;
             SCOPED_TRACE(testing::Message() << name.toStdString() << " at scale " << ratio);
             // The name takes what the picture at the panel's left leaves.
@@ -151,13 +151,13 @@ TEST_F(HelpWindowViewTest, PicturesAndTheFrameArePaintedAndTheButtonCloses) {
     const QImage shot = view->grab().toImage();
     const QColor back(0xe0, 0xe0, 0xe0);
     // A picture stands in the middle of its panel; beside a name, at the panel's left.
-    for (const Panel &picture : help->im) {
+    for (const Panel &picture : help->chickenPictures) {
         const QRect area = picture.geometry;
         const int x =
             picture.caption.isEmpty() ? area.center().x() : area.left() + picture.picture.frameSize().width() / 2;
         EXPECT_NE(shot.pixelColor(x, area.center().y()), back) << picture.picture.name.toStdString();
     }
-    EXPECT_EQ(shot.pixelColor(help->Shape1.geometry.topLeft() + QPoint(2, 40)), QColor(0xc0, 0xc0, 0xc0));
+    EXPECT_EQ(shot.pixelColor(help->textFrame.geometry.topLeft() + QPoint(2, 40)), QColor(0xc0, 0xc0, 0xc0));
 
     QTest::mouseClick(view->closeButton(), Qt::LeftButton);
     EXPECT_FALSE(view->isVisible());
@@ -176,10 +176,10 @@ TEST_F(HelpWindowViewTest, ClosingBeforeEveryPictureMovesStopsTheStarts) {
     open();
     clock.advance(250);
     view->close();
-    EXPECT_FALSE(help->Timer1->enabled());
+    EXPECT_FALSE(help->startTimer->enabled());
     clock.advance(2000);
     int animated = 0;
-    for (const Panel &picture : help->im)
+    for (const Panel &picture : help->chickenPictures)
         animated += picture.animated ? 1 : 0;
     EXPECT_EQ(animated, 2);
 }

@@ -29,22 +29,22 @@ public:
 class InvadersViewTest : public ::testing::Test, protected FakeServices {
 protected:
     void SetUp() override {
-        inv = std::make_unique<frmInv>(main, watchedServices);
-        view = std::make_unique<frmInvView>(*inv);
-        inv->setChanged([this] { view->refresh(); });
-        inv->Form_Load();
+        invaders = std::make_unique<InvadersWindow>(main, watchedServices);
+        view = std::make_unique<InvadersWindowView>(*invaders);
+        invaders->setChanged([this] { view->refresh(); });
+        invaders->open();
         view->show();
         view->refresh();
     }
     void TearDown() override {
         view.reset();
-        inv.reset();
+        invaders.reset();
     }
     FakeMainWindow main;
     WatchingHost watchingHost;
     Services watchedServices{settings, clock, random, sound, watchingHost, web, browser, development, translation};
-    std::unique_ptr<frmInv> inv;
-    std::unique_ptr<frmInvView> view;
+    std::unique_ptr<InvadersWindow> invaders;
+    std::unique_ptr<InvadersWindowView> view;
 };
 
 TEST_F(InvadersViewTest, TheClientAreaIsFixedAt504By324WithTheCaption) {
@@ -55,35 +55,35 @@ TEST_F(InvadersViewTest, TheClientAreaIsFixedAt504By324WithTheCaption) {
 
 TEST_F(InvadersViewTest, TheShipFollowsThePointerAndAnyButtonFires) {
     QTest::mouseMove(view.get(), QPoint(150, 200));
-    EXPECT_EQ(inv->Image1.geometry.left(), 150 - 16);
+    EXPECT_EQ(invaders->ship.geometry.left(), 150 - 16);
     QTest::mouseClick(view.get(), Qt::RightButton, {}, QPoint(150, 200));
-    EXPECT_TRUE(inv->Shape1.visible);
-    EXPECT_EQ(inv->Shape1.geometry.left(), 150 - 2);
+    EXPECT_TRUE(invaders->shot.visible);
+    EXPECT_EQ(invaders->shot.geometry.left(), 150 - 2);
 }
 
 TEST_F(InvadersViewTest, TheArrowKeysSteerTheShipWithinTheFieldAndSpaceFires) {
     QTest::mouseMove(view.get(), QPoint(150, 200));
     QTest::keyClick(view.get(), Qt::Key_Right);
-    EXPECT_EQ(inv->Image1.geometry.left(), 150 - 16 + 12);
+    EXPECT_EQ(invaders->ship.geometry.left(), 150 - 16 + 12);
     QTest::keyClick(view.get(), Qt::Key_Left);
     QTest::keyClick(view.get(), Qt::Key_Left);
-    EXPECT_EQ(inv->Image1.geometry.left(), 150 - 16 - 12);
+    EXPECT_EQ(invaders->ship.geometry.left(), 150 - 16 - 12);
     for (int i = 0; i < 60; ++i)
         QTest::keyClick(view.get(), Qt::Key_Left);
-    EXPECT_EQ(inv->Image1.geometry.left(), 0) << "the ship stops at the field's edge";
+    EXPECT_EQ(invaders->ship.geometry.left(), 0) << "the ship stops at the field's edge";
     QTest::keyClick(view.get(), Qt::Key_Space);
-    EXPECT_TRUE(inv->Shape1.visible);
-    EXPECT_EQ(inv->Shape1.geometry.left(), 16 - 2);
+    EXPECT_TRUE(invaders->shot.visible);
+    EXPECT_EQ(invaders->shot.geometry.left(), 16 - 2);
 }
 
 // The game-over message opens over a window that shows the crash as it is:
 // one ship, where it crashed, and no trace of where it flew from.
 TEST_F(InvadersViewTest, UnderTheGameOverMessageTheWindowShowsTheCrashAsItIs) {
     QTest::mouseMove(view.get(), QPoint(150, 300));
-    inv->lostLives = 2;
-    inv->imgStoj[2].moveTo(300, 324 - 32);
-    inv->imgStoj[2].visible = true;
-    inv->stojLife[2] = 3;
+    invaders->lostLives = 2;
+    invaders->standingInvaders[2].moveTo(300, 324 - 32);
+    invaders->standingInvaders[2].visible = true;
+    invaders->standingSeconds[2] = 3;
     view->refresh();
     screen_pixels::paintPending(*view);
     int apart = -1;

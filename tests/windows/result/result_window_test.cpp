@@ -16,9 +16,9 @@ using namespace reply_outcome;
 QString shown(int16_t language, const WebState &state) {
     QtTranslation translation;
     translation.setLanguage(language);
-    frmInfo window(language, state);
-    window.Form_Load();
-    return window.Label1;
+    ResultWindow window(language, state);
+    window.open();
+    return window.message;
 }
 
 WebState outcome(int16_t value, int16_t place = 0) {
@@ -28,7 +28,7 @@ WebState outcome(int16_t value, int16_t place = 0) {
     return state;
 }
 
-TEST(InfoWindowTest, EveryMessageInBothLanguages) {
+TEST(ResultWindowTest, EveryMessageInBothLanguages) {
     struct Case {
         int16_t outcome;
         int16_t place;
@@ -61,7 +61,7 @@ TEST(InfoWindowTest, EveryMessageInBothLanguages) {
 
 // The code as recorded, and what went wrong in the player's language; only
 // an HTTP error status shows the server's own reason.
-TEST(InfoWindowTest, AFailedRequestShowsItsCodeAndWhatWentWrong) {
+TEST(ResultWindowTest, AFailedRequestShowsItsCodeAndWhatWentWrong) {
     using Failure = WebClient::Failure;
     const struct {
         const char *code;
@@ -91,7 +91,7 @@ TEST(InfoWindowTest, AFailedRequestShowsItsCodeAndWhatWentWrong) {
     }
 }
 
-TEST(InfoWindowTest, TheNoticeOfTheLanguageFollowsWithoutASeparator) {
+TEST(ResultWindowTest, TheNoticeOfTheLanguageFollowsWithoutASeparator) {
     WebState state = outcome(AlreadyListed);
     state.noticeEnglish = QStringLiteral("Site moves soon.");
     EXPECT_EQ(shown(0, state), "Your high score is alredy on the list.\r\n Make new one.Site moves soon.");
@@ -102,17 +102,17 @@ TEST(InfoWindowTest, TheNoticeOfTheLanguageFollowsWithoutASeparator) {
     EXPECT_EQ(shown(1, state), "Sajt se seli.");
 }
 
-TEST(InfoWindowTest, CaptionsAndAnUnknownLanguage) {
+TEST(ResultWindowTest, CaptionsAndAnUnknownLanguage) {
     const WebState placed = outcome(Placed, 3);
-    frmInfo english(0, placed);
-    english.Form_Load();
+    ResultWindow english(0, placed);
+    english.open();
     EXPECT_EQ(english.caption, "   Info");
-    EXPECT_EQ(english.cmdCloseCaption, "Close");
+    EXPECT_EQ(english.closeCaption, "Close");
     QtTranslation translation;
     translation.setLanguage(1);
-    frmInfo serbian(1, placed);
-    serbian.Form_Load();
-    EXPECT_EQ(serbian.cmdCloseCaption, "Zatvori");
+    ResultWindow serbian(1, placed);
+    serbian.open();
+    EXPECT_EQ(serbian.closeCaption, "Zatvori");
     EXPECT_EQ(shown(2, outcome(Placed, 3)), QString());
 }
 

@@ -29,8 +29,8 @@ protected:
     void open(int16_t language = lang::English) {
         view.reset();
         main.useLanguage(language, translation);
-        speed = std::make_unique<frmSpeed>(services, main);
-        speed->Form_Load();
+        speed = std::make_unique<SpeedWindow>(services, main);
+        speed->open();
         view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
         view->show();
     }
@@ -42,7 +42,7 @@ protected:
 
     FakeMainWindow main{settings};
     QWidget owner;
-    std::unique_ptr<frmSpeed> speed;
+    std::unique_ptr<SpeedWindow> speed;
     std::unique_ptr<SpeedWindowView> view;
 };
 
@@ -53,16 +53,16 @@ TEST_F(SpeedWindowViewTest, OpensFixedAndCentredOverTheMainWindowWithTheCoresCon
     EXPECT_LE((view->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
     EXPECT_FALSE(view->windowFlags() & Qt::WindowMinMaxButtonsHint);
 
-    EXPECT_EQ(view->walkBar()->geometry(), speed->Scroll.geometry);
-    EXPECT_EQ(view->danceBar()->geometry(), speed->Scroll1.geometry);
+    EXPECT_EQ(view->walkBar()->geometry(), speed->walkBar.geometry);
+    EXPECT_EQ(view->danceBar()->geometry(), speed->danceBar.geometry);
     EXPECT_EQ(view->walkBar()->value(), 200);
     EXPECT_EQ(view->danceBar()->value(), 2000);
     EXPECT_EQ(view->walkBar()->singleStep(), 50);
     EXPECT_EQ(view->danceBar()->pageStep(), 500);
     EXPECT_EQ(view->defaultsButton()->text(), "Default");
-    EXPECT_EQ(view->defaultsButton()->geometry(), speed->Def.geometry);
+    EXPECT_EQ(view->defaultsButton()->geometry(), speed->defaultsButton.geometry);
     EXPECT_EQ(view->closeButton()->text(), "Close");
-    EXPECT_EQ(view->closeButton()->geometry(), speed->cmdClose.geometry);
+    EXPECT_EQ(view->closeButton()->geometry(), speed->closeButton.geometry);
 }
 
 TEST_F(SpeedWindowViewTest, TheBackgroundIsTheMainWindowsFrom300PixelsDownAndThePreviewsStandOnIt) {
@@ -77,7 +77,7 @@ TEST_F(SpeedWindowViewTest, TheBackgroundIsTheMainWindowsFrom300PixelsDownAndThe
     }
     // The walker on cell 1 and the dancers cover the middle of their cells.
     for (int cell : {1, 16, 20}) {
-        const QPoint middle = speed->Polje[cell].geometry.center();
+        const QPoint middle = speed->cells[cell].geometry.center();
         EXPECT_NE(shot.pixelColor(middle), background.pixelColor(middle + QPoint(0, 300))) << "cell " << cell;
     }
 }
@@ -85,20 +85,20 @@ TEST_F(SpeedWindowViewTest, TheBackgroundIsTheMainWindowsFrom300PixelsDownAndThe
 TEST_F(SpeedWindowViewTest, KeysAndTheDraggedThumbRetimeThePreviewAtOnce) {
     view->walkBar()->setFocus();
     QTest::keyClick(view->walkBar(), Qt::Key_Right);
-    EXPECT_EQ(speed->Timer1->interval(), 250);
+    EXPECT_EQ(speed->walkTimer->interval(), 250);
     QTest::keyClick(view->walkBar(), Qt::Key_Left);
     QTest::keyClick(view->walkBar(), Qt::Key_Left);
-    EXPECT_EQ(speed->Timer1->interval(), 150);
+    EXPECT_EQ(speed->walkTimer->interval(), 150);
     view->danceBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(speed->Timer2->interval(), 1500);
+    EXPECT_EQ(speed->danceTimer->interval(), 1500);
 
     // While the thumb is dragged, every position it passes retimes the preview.
     QScrollBar &bar = *view->walkBar();
     bar.setSliderDown(true);
     bar.setSliderPosition(420);
-    EXPECT_EQ(speed->Timer1->interval(), 420);
+    EXPECT_EQ(speed->walkTimer->interval(), 420);
     bar.setSliderPosition(30);
-    EXPECT_EQ(speed->Timer1->interval(), 30);
+    EXPECT_EQ(speed->walkTimer->interval(), 30);
     bar.setSliderDown(false);
     EXPECT_EQ(main.walk, 200) << "the board waits for the close";
 }
@@ -107,8 +107,8 @@ TEST_F(SpeedWindowViewTest, DefaultMovesBothBarsAndCloseStoresAndHandsOverTheirV
     QTest::mouseClick(view->defaultsButton(), Qt::LeftButton);
     EXPECT_EQ(view->walkBar()->value(), 100);
     EXPECT_EQ(view->danceBar()->value(), 1500);
-    EXPECT_EQ(speed->Timer1->interval(), 100);
-    EXPECT_EQ(speed->Timer2->interval(), 1500);
+    EXPECT_EQ(speed->walkTimer->interval(), 100);
+    EXPECT_EQ(speed->danceTimer->interval(), 1500);
 
     QTest::mouseClick(view->closeButton(), Qt::LeftButton);
     EXPECT_FALSE(view->isVisible());
@@ -128,8 +128,8 @@ TEST_F(SpeedWindowViewTest, TheCloseBoxAndEscapeStoreTheValuesToo) {
     for (const auto &[name, closeIt] : ways) {
         SCOPED_TRACE(name);
         view.reset();
-        speed = std::make_unique<frmSpeed>(services, main);
-        speed->Form_Load();
+        speed = std::make_unique<SpeedWindow>(services, main);
+        speed->open();
         view = std::make_unique<SpeedWindowView>(*speed, clock, &owner);
         view->show();
         settings.values.clear();
@@ -151,7 +151,7 @@ TEST_F(SpeedWindowAtEveryScale, TheBarsLabelsFitUncutInEitherLanguage) {
     for (int16_t language : {lang::English, lang::Serbian}) {
         open(language);
         const qreal ratio = view->devicePixelRatioF();
-        for (Panel *label : {&speed->Label1, &speed->Label2}) {
+        for (Panel *label : {&speed->danceLabel, &speed->walkLabel}) {
             const QString text = label->caption;
             SCOPED_TRACE(testing::Message() << text.toStdString() << " at scale " << ratio);
             const CaptionInk painted = captionInk(
