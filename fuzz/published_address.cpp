@@ -8,6 +8,7 @@
 #include "platform/web_site.h"
 #include "protocol/score_protocol.h"
 #include "scores/submission.h"
+#include "utf8_text.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,7 +36,7 @@ void checkPublishedAddress(const SettingsStore &store, const Submission &submiss
     }
     const QString name = submission.name.isEmpty() ? QLatin1String(AnonymousName) : submission.name;
     // Text that UTF-8 cannot carry (a lone surrogate) goes out as a replacement character.
-    FUZZ_CHECK(QString::fromUtf8(values[1]) == QString::fromUtf8(name.toUtf8()));
+    FUZZ_CHECK(utf8Text(values[1]) == throughUtf8(name));
     FUZZ_CHECK(values[2] == numberText(submission.score).toLatin1());
     FUZZ_CHECK(values[3] == numberText(submission.game).toLatin1());
     FUZZ_CHECK(values[4] == (submission.language == 1 ? LanguageSerbian : LanguageEnglish));

@@ -13,17 +13,17 @@
 #include "score_pages.h"
 #include "fuzz_check.h"
 #include "protocol/score_protocol.h"
+#include "utf8_text.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringDecoder>
 
 namespace {
 
 QString textOf(const QByteArray &bytes) {
     if (!bytes.startsWith('\x01'))
-        return QString::fromUtf8(bytes);
+        return utf8Text(bytes);
     QString text;
     for (qsizetype i = 1; i + 1 < bytes.size(); i += 2)
         text += QChar(char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8));
@@ -56,9 +56,9 @@ QString unescaped(QString text) {
 
 void checkPage(const QList<ListedScore> &rows, ScorePages::Language language) {
     const QByteArray page = ScorePages::highScores(rows, language);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(page);
-    FUZZ_CHECK(!decoder.hasError());
+    bool valid = false;
+    const QString text = utf8Text(page, &valid);
+    FUZZ_CHECK(valid);
 
     // The same page without any name or date: every bracket and quote of
     // markup must come from the page itself.
@@ -80,7 +80,7 @@ void checkPage(const QList<ListedScore> &rows, ScorePages::Language language) {
         const qsizetype end = text.indexOf(QLatin1String("</td>"), at);
         FUZZ_CHECK(end >= 0);
         // A lone surrogate cannot go out as UTF-8; it comes back replaced.
-        FUZZ_CHECK(unescaped(text.mid(at, end - at)) == QString::fromUtf8(row.name.toUtf8()));
+        FUZZ_CHECK(unescaped(text.mid(at, end - at)) == throughUtf8(row.name));
         at = end;
     }
 }

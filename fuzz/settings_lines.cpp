@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "settings_lines.h"
+#include "utf8_text.h"
 
 #include <QByteArray>
 #include <QList>
@@ -13,13 +14,13 @@ void fillStore(MemorySettingsStore &store, const QString &firstSection, const ui
         if (line.endsWith('\r'))
             line.chop(1);
         if (line.startsWith('[') && line.endsWith(']') && line.size() >= 2) {
-            section = QString::fromUtf8(line.mid(1, line.size() - 2));
+            section = utf8Text(line.mid(1, line.size() - 2));
             continue;
         }
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
             continue;
-        store.write(section, QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+        store.write(section, utf8Text(line.left(equals)), utf8Text(line.mid(equals + 1)));
     }
 }
 

@@ -12,7 +12,8 @@
 
 // The bytes of a settings file as a hand edit may leave it: "[Section]" lines
 // open a section, "key=value" lines set a key of the open one (everything
-// after the first "=" up to the line's end is the value, read as UTF-8).
+// after the first "=" up to the line's end is the value, read as UTF-8, a
+// byte order mark at its start kept as a character).
 // Keys before the first section line go to `firstSection`. The values land
 // in a store kept in memory, so no file is touched.
 void fillStore(MemorySettingsStore &store, const QString &firstSection, const uint8_t *data, size_t size);

@@ -9,11 +9,11 @@
 #include "fuzz_check.h"
 #include "protocol/score_protocol.h"
 #include "submission.h"
+#include "utf8_text.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringDecoder>
 
 namespace {
 
@@ -21,8 +21,8 @@ void checkTaken(const Submission &s) {
     FUZZ_CHECK(!s.name.isEmpty());
     FUZZ_CHECK(s.name.toUcs4().size() <= MaximumNameLength);
     // Whole characters only: the name goes into the database and the pages as UTF-8.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    FUZZ_CHECK(QString(decoder.decode(s.name.toUtf8())) == s.name && !decoder.hasError());
+    bool valid = false;
+    FUZZ_CHECK(utf8Text(s.name.toUtf8(), &valid) == s.name && valid);
     for (QChar c : s.name)
         FUZZ_CHECK(c.category() != QChar::Other_Control);
     FUZZ_CHECK(s.score > 0);

@@ -33,6 +33,23 @@ TEST(SubmissionParsing, NameLengthCountsCharactersNotBytes) {
     EXPECT_FALSE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + QByteArray(25, 'a')));
 }
 
+TEST(SubmissionParsing, ANameKeepsEveryCharacterSent) {
+    const struct {
+        QByteArray encoded;
+        QString name;
+    } cases[] = {
+        {"%EF%BB%BFPera", QStringLiteral("\uFEFFPera")},
+        {"%EF%BB%BF%EF%BB%BFPera", QStringLiteral("\uFEFF\uFEFFPera")},
+        {"Pera%EF%BB%BF", QStringLiteral("Pera\uFEFF")},
+        {"%EF%BB%BF", QStringLiteral("\uFEFF")},
+    };
+    for (const auto &c : cases) {
+        const std::optional<Submission> s = parseSubmission("v=1&s=1&g=1&l=eng&n=" + c.encoded);
+        ASSERT_TRUE(s) << c.encoded.toStdString();
+        EXPECT_EQ(s->name, c.name) << c.encoded.toStdString();
+    }
+}
+
 TEST(SubmissionParsing, AKeyWithoutValueIsAnEmptyValue) {
     const std::optional<Submission> s = parseSubmission("v=1&n&s=1&g=1&l=eng");
     ASSERT_TRUE(s);
@@ -129,6 +146,26 @@ TEST(ClientAddressOf, ForwardedForOnlyFromTheTrustedProxy) {
     EXPECT_EQ(clientAddress(proxy, "198.51.100.1", std::nullopt), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(clientAddress(QHostAddress(QStringLiteral("::ffff:192.0.2.4")), {}, std::nullopt),
               QStringLiteral("192.0.2.4"));
+}
+
+TEST(ClientAddressOf, AZoneIsNoPartOfTheAddress) {
+    const QHostAddress proxy(QStringLiteral("127.0.0.1"));
+    const struct {
+        QByteArray forwardedFor;
+        QString client;
+    } cases[] = {
+        {"fe80::1%eth0", QStringLiteral("fe80::1")},
+        // Blanks and control characters in the zone would break the log line.
+        {"fe80::1%eGET th0", QStringLiteral("fe80::1")},
+        {"fe80::1%e\x01\x7f", QStringLiteral("fe80::1")},
+        {"fe80::1%\xff", QStringLiteral("fe80::1")},
+        {"198.51.100.1, 2001:db8::7%a\tb", QStringLiteral("2001:db8::7")},
+        {"::ffff:192.0.2.4%x y", QStringLiteral("192.0.2.4")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(clientAddress(proxy, c.forwardedFor, proxy), c.client) << c.forwardedFor.toStdString();
+    // The peer's own zone, the interface it came in on, goes too.
+    EXPECT_EQ(clientAddress(QHostAddress(QStringLiteral("fe80::9%lo")), {}, std::nullopt), QStringLiteral("fe80::9"));
 }
 
 TEST(ConnectionCountsOf, EachAddressHasItsShareAndTheTrustedProxyNone) {
