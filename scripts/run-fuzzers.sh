@@ -55,7 +55,10 @@ for target in "${targets[@]}"; do
         mkdir -p "$build/findings/$target"
         cp "$work/$target/findings/"* "$build/findings/$target/" 2>/dev/null
         cp "$log" "$build/findings/$target/log"
-        grep -m 20 -E 'ERROR|broken:|SUMMARY|runtime error|^    #[0-9]' "$log" | head -30
+        # What broke, and where in the game or the server: libFuzzer's own
+        # frames and the C library's say nothing.
+        grep -E 'ERROR|broken:|SUMMARY|runtime error|^    #[0-9]' "$log" |
+            grep -vE ' in (fuzzer::|__sanitizer|__libc|_start|raise|abort|__pthread)|libc\.so' | head -20
         echo "$target: FAILED after ${runs:-?} runs; the input and the log are in $build/findings/$target/"
         failed+=("$target")
     else
