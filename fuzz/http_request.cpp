@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         http::read_header(stream, buffer, parser, error);
         if (RequestFraming::readFailure(error) != RequestFraming::ReadFailure::None)
             return 0;
-        if (!RequestFraming::lengthStatedOnce(parser.get()))
+        if (!RequestFraming::lengthStatedOnce(parser.get()) || RequestFraming::bodyInChunks(parser))
             return 0;
         if (!parser.is_done()) {
             http::read(stream, buffer, parser, error);

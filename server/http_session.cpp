@@ -84,6 +84,8 @@ void HttpSession::readHeader(std::optional<Deadline> headerDue) {
                 return;
             if (!RequestFraming::lengthStatedOnce(self->parser_->get()))
                 self->refuseRequest(http::status::bad_request, QStringLiteral("more than one Content-Length"));
+            else if (RequestFraming::bodyInChunks(*self->parser_))
+                self->refuseRequest(http::status::length_required, QStringLiteral("a body in chunks"));
             else
                 self->readBody();
         });

@@ -25,6 +25,8 @@ bool lengthStatedOnce(const HttpRequest &request) {
     return count == 0 || (count == 1 && lengths.first->value().find(',') == std::string_view::npos);
 }
 
+bool bodyInChunks(const HttpRequestParser &parser) { return parser.chunked(); }
+
 ReadFailure readFailure(const boost::beast::error_code &error) {
     if (!error)
         return ReadFailure::None;

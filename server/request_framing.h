@@ -24,6 +24,12 @@ void limit(HttpRequestParser &parser, std::size_t maximumRequestBytes);
 // framed differently by a proxy in front: it is refused.
 bool lengthStatedOnce(const HttpRequest &request);
 
+// A body sent in chunks is refused as soon as the header says so, before a
+// chunk is read: the server takes no body, and the parser's reading of
+// chunks is best kept out of a stranger's reach (Boost 1.81's stops a debug
+// build at an assertion when the chunked body's last line comes on its own).
+bool bodyInChunks(const HttpRequestParser &parser);
+
 enum class ReadFailure {
     None,
     TooLarge,  // answered 413

@@ -7,10 +7,13 @@
 #include "database_address.h"
 #include "rate_limiter.h"
 #include "reply_text.h"
+#include "request_framing.h"
 #include "server_options.h"
 #include "submission.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -72,6 +75,29 @@ TEST(ReplyText, NoticesThatWouldChangeTheVerdictAreRefused) {
     EXPECT_TRUE(noticeProblem({QStringLiteral("Now ###greska"), QString()}));
     EXPECT_TRUE(noticeProblem({QString(), QStringLiteral("kraj #krajobavestenjesrpski# ovde")}));
     EXPECT_TRUE(noticeProblem({QStringLiteral("x #obavestenjesrpski# y"), QString()}));
+}
+
+TEST(ReplyText, ANoticeMayNotEndWithTheBeginningOfAMarker) {
+    // The end marker put after such a notice completes the marker it begins,
+    // and the game would cut the notice short or find the other notice in it.
+    const struct {
+        Notices notices;
+        bool refused;
+    } cases[] = {
+        {{QStringLiteral("news #krajobavestenjeeng"), QString()}, true},
+        {{QStringLiteral("news #krajobavestenjee"), QString()}, false},
+        {{QStringLiteral("see #obavestenjesrpski"), QStringLiteral("vesti")}, true},
+        {{QStringLiteral("see #obavestenjeeng"), QString()}, true},
+        {{QString(), QStringLiteral("vesti #krajobavestenjesrpski")}, true},
+        {{QString(), QStringLiteral("vesti #krajobavestenjeeng")}, true},
+        {{QString(), QStringLiteral("vesti #obavestenjesrpski")}, true},
+        {{QStringLiteral("ends in #"), QStringLiteral("kraj ##")}, false},
+        {{QStringLiteral("#krajobav"), QStringLiteral("#obavestenje")}, false},
+    };
+    for (const auto &c : cases) {
+        const std::string shown = (c.notices.english + QLatin1Char('|') + c.notices.serbian).toStdString();
+        EXPECT_EQ(noticeProblem(c.notices).has_value(), c.refused) << shown;
+    }
 }
 
 TEST(DatabaseAddressParsing, SQLiteAndPostgreSQL) {
@@ -166,6 +192,28 @@ TEST(ClientAddressOf, AZoneIsNoPartOfTheAddress) {
         EXPECT_EQ(clientAddress(proxy, c.forwardedFor, proxy), c.client) << c.forwardedFor.toStdString();
     // The peer's own zone, the interface it came in on, goes too.
     EXPECT_EQ(clientAddress(QHostAddress(QStringLiteral("fe80::9%lo")), {}, std::nullopt), QStringLiteral("fe80::9"));
+}
+
+TEST(RequestFramingOf, ABodyInChunksIsRefusedOnItsHeader) {
+    const struct {
+        const char *header;
+        bool inChunks;
+    } cases[] = {
+        {"POST / HTTP/1.1\r\nHost: s\r\nTransfer-Encoding: chunked\r\n\r\n", true},
+        {"GET / HTTP/1.1\r\nHost: s\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", true},
+        {"POST / HTTP/1.1\r\nHost: s\r\nContent-Length: 2\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: s\r\n\r\n", false},
+        {"GET / HTTP/1.0\r\n\r\n", false},
+    };
+    for (const auto &c : cases) {
+        HttpRequestParser parser;
+        RequestFraming::limit(parser, 8192);
+        boost::beast::error_code error;
+        parser.put(boost::asio::buffer(c.header, std::strlen(c.header)), error);
+        ASSERT_FALSE(error) << c.header;
+        ASSERT_TRUE(parser.is_header_done()) << c.header;
+        EXPECT_EQ(RequestFraming::bodyInChunks(parser), c.inChunks) << c.header;
+    }
 }
 
 TEST(ConnectionCountsOf, EachAddressHasItsShareAndTheTrustedProxyNone) {
