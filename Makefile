@@ -6,6 +6,9 @@
 # make bench builds and runs the benchmarks
 # make package builds the Debian packages zandrel-redid (the game) and
 #              zandrel-scores (the score server) in build/package
+# make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
+#             (default 60) from its corpus in fuzz/corpus; FUZZ_TARGETS names
+#             some of them only
 # make format        formats every C++ file in place
 # make format-check  fails on any file that clang-format would change (CI runs it)
 
@@ -13,12 +16,15 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_DIR := build/release
 TEST_DIR := build/test
 PACKAGE_DIR := build/package
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
 # A compiler cache, where installed, keeps rebuilds of several checkouts short.
 LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache,)
 # CI turns warnings into errors.
 TEST_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON $(LAUNCHER) $(if $(CI),-DZANDREL_WERROR=ON,)
 
-.PHONY: run test bench package deps build-run build-test clean format format-check
+.PHONY: run test bench package fuzz deps build-run build-test build-fuzz clean format format-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -55,6 +61,20 @@ package: deps
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack -G DEB
 	@ls $(PACKAGE_DIR)/*.deb
+
+# The fuzz targets are libFuzzer programs, so this build alone takes clang;
+# every file it compiles is checked by AddressSanitizer and
+# UndefinedBehaviorSanitizer (see fuzz/CMakeLists.txt). An input that breaks
+# a target is kept in $(FUZZ_DIR)/findings/<target>/.
+FUZZ_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZANDREL_FUZZ=ON \
+	-DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON $(LAUNCHER)
+
+build-fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) $(FUZZ_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_DIR) --target fuzz_targets -j $(JOBS)
+
+fuzz: build-fuzz
+	@./scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

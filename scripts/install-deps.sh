@@ -27,6 +27,9 @@ packages=(
     # The score pages in a real browser, and several servers behind a real
     # load balancer.
     chromium nginx-light
+    # The fuzzers (make fuzz): clang and its libFuzzer runtime. The ordinary
+    # build and the tests need neither.
+    clang libclang-rt-dev
 )
 
 missing=()

@@ -5,11 +5,18 @@
 
 namespace {
 
-QString plain(const QHostAddress &address) {
+QString plain(QHostAddress address) {
     // An IPv4 client on a dual-stack socket arrives as ::ffff:a.b.c.d.
     bool isIPv4 = false;
     const quint32 v4 = address.toIPv4Address(&isIPv4);
-    return isIPv4 ? QHostAddress(v4).toString() : address.toString();
+    if (isIPv4)
+        return QHostAddress(v4).toString();
+    // A zone ("fe80::1%eth0") names an interface of whoever wrote the
+    // address, not the client, and in a forwarded address it is any text at
+    // all, blanks and control characters included, that would break the log
+    // line and make one client look like many to the submission limit.
+    address.setScopeId(QString());
+    return address.toString();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "http_session.h"
 
+#include "request_framing.h"
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/http/error.hpp>
@@ -23,26 +25,6 @@ constexpr std::chrono::seconds Linger{2};
 constexpr unsigned Http11 = 11;
 
 std::string_view view(const QByteArray &bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
-
-// A request whose length is stated more than once, even alike, could be
-// framed differently by a proxy in front: it is refused.
-bool lengthStatedOnce(const HttpRequest &request) {
-    const auto lengths = request.equal_range(http::field::content_length);
-    const auto count = std::distance(lengths.first, lengths.second);
-    return count == 0 || (count == 1 && lengths.first->value().find(',') == std::string_view::npos);
-}
-
-// The client sent something that is not HTTP; a client that only went away
-// early is not told anything.
-bool malformed(const beast::error_code &error) {
-    return error.category() == http::make_error_code(http::error::bad_target).category() &&
-           error != http::error::end_of_stream && error != http::error::partial_message;
-}
-
-bool tooLarge(const beast::error_code &error) {
-    return error == http::error::header_limit || error == http::error::body_limit ||
-           error == http::error::buffer_overflow;
-}
 
 } // namespace
 
@@ -91,8 +73,7 @@ void HttpSession::awaitRequest(std::optional<Deadline> headerDue) {
 
 void HttpSession::readHeader(std::optional<Deadline> headerDue) {
     parser_.emplace();
-    parser_->header_limit(std::uint32_t(limits_.maximumRequestBytes));
-    parser_->body_limit(limits_.maximumRequestBytes);
+    RequestFraming::limit(*parser_, limits_.maximumRequestBytes);
     if (headerDue)
         stream_.expires_at(*headerDue);
     else
@@ -101,8 +82,10 @@ void HttpSession::readHeader(std::optional<Deadline> headerDue) {
         stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (self->failed(error))
                 return;
-            if (!lengthStatedOnce(self->parser_->get()))
+            if (!RequestFraming::lengthStatedOnce(self->parser_->get()))
                 self->refuseRequest(http::status::bad_request, QStringLiteral("more than one Content-Length"));
+            else if (RequestFraming::bodyInChunks(*self->parser_))
+                self->refuseRequest(http::status::length_required, QStringLiteral("a body in chunks"));
             else
                 self->readBody();
         });
@@ -121,15 +104,19 @@ void HttpSession::readBody() {
 }
 
 bool HttpSession::failed(const beast::error_code &error) {
-    if (!error)
+    switch (RequestFraming::readFailure(error)) {
+    case RequestFraming::ReadFailure::None:
         return false;
-    if (tooLarge(error)) {
+    case RequestFraming::ReadFailure::TooLarge:
         refuseRequest(http::status::payload_too_large,
                       QStringLiteral("%1 bytes without a complete request").arg(buffer_.size()));
-    } else if (malformed(error)) {
+        break;
+    case RequestFraming::ReadFailure::Malformed:
         refuseRequest(http::status::bad_request, QString::fromStdString(error.message()));
-    } else {
+        break;
+    case RequestFraming::ReadFailure::Gone:
         stream_.close();
+        break;
     }
     return true;
 }

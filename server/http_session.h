@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include "request_framing.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
-#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
 #include <QByteArray>
@@ -17,8 +18,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-using HttpRequest = boost::beast::http::request<boost::beast::http::string_body>;
 
 // What the site says to one request, built on any thread.
 struct HttpAnswer {
@@ -89,7 +88,7 @@ private:
     const HttpSite &site_;
     std::shared_ptr<void> ticket_;
     boost::beast::flat_buffer buffer_;
-    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+    std::optional<HttpRequestParser> parser_;
     std::optional<boost::beast::http::response<boost::beast::http::string_body>> response_;
     char drained_[512];
 };

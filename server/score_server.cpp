@@ -5,6 +5,7 @@
 
 #include "client_address.h"
 #include "protocol/score_protocol.h"
+#include "request_route.h"
 #include "score_pages.h"
 #include "store_pool.h"
 #include "submission.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QHostAddress>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace http = boost::beast::http;
@@ -47,34 +47,6 @@ net::ip::address asioAddress(const QHostAddress &address) {
 }
 
 QByteArray bytes(std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); }
-
-// A raw byte beyond ASCII reads as its percent-encoding, so that it is
-// decoded (and refused when it is no UTF-8) exactly as that would be, not
-// quietly turned into a replacement character.
-QByteArray percentEncodedBeyondAscii(std::string_view target) {
-    const auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-    if (std::none_of(target.begin(), target.end(), beyondAscii))
-        return bytes(target);
-    QByteArray encoded;
-    encoded.reserve(qsizetype(target.size()));
-    for (const char c : target) {
-        if (beyondAscii(c))
-            encoded += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).toUpper();
-        else
-            encoded += c;
-    }
-    return encoded;
-}
-
-// A target of the usual form ("/path?query") is read against a base, so that
-// a path starting with "//" stays a path instead of naming a host.
-QUrl requestUrl(std::string_view target) {
-    const QByteArray encoded = percentEncodedBeyondAscii(target);
-    return QUrl::fromEncoded(encoded.startsWith('/') ? "http://site" + encoded : encoded);
-}
-
-// The old site's server did not mind the case of a path.
-QString normalisedPath(const QUrl &url) { return url.path(QUrl::FullyEncoded).toLower(); }
 
 QString methodName(http::verb method) {
     switch (method) {
@@ -173,7 +145,7 @@ HttpAnswer ScoreServer::answerRefused(const net::ip::address &peer, http::status
 void ScoreServer::answerRequest(const HttpRequest &request, const net::ip::address &peer, HttpSite::Respond respond) {
     QElapsedTimer timer;
     timer.start();
-    const QUrl url = requestUrl(request.target());
+    const QUrl url = RequestRoute::url(request.target());
     const QString client = clientAddress(qtAddress(peer), bytes(request["X-Forwarded-For"]), settings_.trustedProxy);
     // The path as it came, still encoded: nothing a client sends can break the line.
     const Finish finish = [this, timer, client, method = methodName(request.method()),
@@ -194,23 +166,32 @@ void ScoreServer::route(http::verb method, const QUrl &url, const QString &clien
                 QStringLiteral("method not allowed"), "no-store", "GET, HEAD"});
         return;
     }
-    const QString path = normalisedPath(url);
-    if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::SubmitPath))
+    switch (RequestRoute::page(url)) {
+    case RequestRoute::Page::Submission:
         submission(url, client, finish);
-    else if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::EnglishPagePath))
+        return;
+    case RequestRoute::Page::EnglishList:
         listPage(true, finish);
-    else if (path == QLatin1Char('/') + QLatin1String(ScoreProtocol::SerbianPagePath))
+        return;
+    case RequestRoute::Page::SerbianList:
         listPage(false, finish);
-    else if (path == QLatin1String("/"))
+        return;
+    case RequestRoute::Page::Home:
         finish({http::status::ok, Html, ScorePages::home(), QStringLiteral("home")});
-    else if (path == QLatin1String("/title-eng.svg"))
+        return;
+    case RequestRoute::Page::EnglishTitle:
         finish(picture(QStringLiteral(":/site/title-eng.svg")));
-    else if (path == QLatin1String("/title-srp.svg"))
+        return;
+    case RequestRoute::Page::SerbianTitle:
         finish(picture(QStringLiteral(":/site/title-srp.svg")));
-    else if (path == QLatin1String("/favicon.svg") || path == QLatin1String("/favicon.ico"))
+        return;
+    case RequestRoute::Page::Favicon:
         finish(picture(QStringLiteral(":/site/favicon.svg")));
-    else
-        finish({http::status::not_found, Html, ScorePages::notFound(), QStringLiteral("not found")});
+        return;
+    case RequestRoute::Page::NotFound:
+        break;
+    }
+    finish({http::status::not_found, Html, ScorePages::notFound(), QStringLiteral("not found")});
 }
 
 void ScoreServer::submission(const QUrl &url, const QString &client, const Finish &finish) {
@@ -222,7 +203,7 @@ void ScoreServer::submission(const QUrl &url, const QString &client, const Finis
         finish(reply(errorReply, QStringLiteral("refused: over the limit")));
         return;
     }
-    const std::optional<Submission> parsed = parseSubmission(url.query(QUrl::FullyEncoded).toLatin1());
+    const std::optional<Submission> parsed = RequestRoute::submission(url);
     if (!parsed) {
         finish(reply(errorReply, QStringLiteral("refused: invalid")));
         return;

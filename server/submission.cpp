@@ -31,7 +31,10 @@ std::optional<int32_t> wholeNumber(const QByteArray &text) {
 }
 
 std::optional<QString> utf8Text(const QByteArray &bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte order mark at the start is a character of the name like any
+    // other: dropped, the name would no longer be the one the player sent.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;

@@ -355,6 +355,11 @@ TEST_P(Connections, AmbiguousFramingAndOtherMethodsAreRefused) {
         {"no HTTP at all", "HELLO THERE\r\n\r\n", 400},
         {"OPTIONS", "OPTIONS * HTTP/1.1\r\nHost: s\r\nConnection: close\r\n\r\n", 405},
         {"POST", "POST / HTTP/1.1\r\nHost: s\r\nContent-Length: 2\r\nConnection: close\r\n\r\nab", 405},
+        // No body is taken, so none is read in chunks.
+        {"a body in chunks", "POST / HTTP/1.1\r\nHost: s\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n",
+         411},
+        {"an empty body in chunks", "GET / HTTP/1.1\r\nHost: s\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n",
+         411},
     };
     for (const FramingCase &c : cases) {
         RawConnection connection(server_->port());
@@ -371,6 +376,7 @@ TEST_P(Connections, AmbiguousFramingAndOtherMethodsAreRefused) {
     // One line each, and nothing of it stored.
     EXPECT_EQ(log_.size(), std::size(cases));
     EXPECT_EQ(log_.filter(QStringLiteral(" 400 refused: ")).size(), 6);
+    EXPECT_EQ(log_.filter(QStringLiteral(" 411 refused: a body in chunks")).size(), 2);
     EXPECT_EQ(get("/").status, 200);
 }
 

@@ -7,10 +7,13 @@
 #include "database_address.h"
 #include "rate_limiter.h"
 #include "reply_text.h"
+#include "request_framing.h"
 #include "server_options.h"
 #include "submission.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -31,6 +34,23 @@ TEST(SubmissionParsing, NameLengthCountsCharactersNotBytes) {
     EXPECT_TRUE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + QByteArray("%C5%BD").repeated(24)));
     EXPECT_TRUE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + QByteArray(24, 'a')));
     EXPECT_FALSE(parseSubmission("v=1&s=1&g=1&l=eng&n=" + QByteArray(25, 'a')));
+}
+
+TEST(SubmissionParsing, ANameKeepsEveryCharacterSent) {
+    const struct {
+        QByteArray encoded;
+        QString name;
+    } cases[] = {
+        {"%EF%BB%BFPera", QStringLiteral("\uFEFFPera")},
+        {"%EF%BB%BF%EF%BB%BFPera", QStringLiteral("\uFEFF\uFEFFPera")},
+        {"Pera%EF%BB%BF", QStringLiteral("Pera\uFEFF")},
+        {"%EF%BB%BF", QStringLiteral("\uFEFF")},
+    };
+    for (const auto &c : cases) {
+        const std::optional<Submission> s = parseSubmission("v=1&s=1&g=1&l=eng&n=" + c.encoded);
+        ASSERT_TRUE(s) << c.encoded.toStdString();
+        EXPECT_EQ(s->name, c.name) << c.encoded.toStdString();
+    }
 }
 
 TEST(SubmissionParsing, AKeyWithoutValueIsAnEmptyValue) {
@@ -55,6 +75,29 @@ TEST(ReplyText, NoticesThatWouldChangeTheVerdictAreRefused) {
     EXPECT_TRUE(noticeProblem({QStringLiteral("Now ###greska"), QString()}));
     EXPECT_TRUE(noticeProblem({QString(), QStringLiteral("kraj #krajobavestenjesrpski# ovde")}));
     EXPECT_TRUE(noticeProblem({QStringLiteral("x #obavestenjesrpski# y"), QString()}));
+}
+
+TEST(ReplyText, ANoticeMayNotEndWithTheBeginningOfAMarker) {
+    // The end marker put after such a notice completes the marker it begins,
+    // and the game would cut the notice short or find the other notice in it.
+    const struct {
+        Notices notices;
+        bool refused;
+    } cases[] = {
+        {{QStringLiteral("news #krajobavestenjeeng"), QString()}, true},
+        {{QStringLiteral("news #krajobavestenjee"), QString()}, false},
+        {{QStringLiteral("see #obavestenjesrpski"), QStringLiteral("vesti")}, true},
+        {{QStringLiteral("see #obavestenjeeng"), QString()}, true},
+        {{QString(), QStringLiteral("vesti #krajobavestenjesrpski")}, true},
+        {{QString(), QStringLiteral("vesti #krajobavestenjeeng")}, true},
+        {{QString(), QStringLiteral("vesti #obavestenjesrpski")}, true},
+        {{QStringLiteral("ends in #"), QStringLiteral("kraj ##")}, false},
+        {{QStringLiteral("#krajobav"), QStringLiteral("#obavestenje")}, false},
+    };
+    for (const auto &c : cases) {
+        const std::string shown = (c.notices.english + QLatin1Char('|') + c.notices.serbian).toStdString();
+        EXPECT_EQ(noticeProblem(c.notices).has_value(), c.refused) << shown;
+    }
 }
 
 TEST(DatabaseAddressParsing, SQLiteAndPostgreSQL) {
@@ -129,6 +172,48 @@ TEST(ClientAddressOf, ForwardedForOnlyFromTheTrustedProxy) {
     EXPECT_EQ(clientAddress(proxy, "198.51.100.1", std::nullopt), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(clientAddress(QHostAddress(QStringLiteral("::ffff:192.0.2.4")), {}, std::nullopt),
               QStringLiteral("192.0.2.4"));
+}
+
+TEST(ClientAddressOf, AZoneIsNoPartOfTheAddress) {
+    const QHostAddress proxy(QStringLiteral("127.0.0.1"));
+    const struct {
+        QByteArray forwardedFor;
+        QString client;
+    } cases[] = {
+        {"fe80::1%eth0", QStringLiteral("fe80::1")},
+        // Blanks and control characters in the zone would break the log line.
+        {"fe80::1%eGET th0", QStringLiteral("fe80::1")},
+        {"fe80::1%e\x01\x7f", QStringLiteral("fe80::1")},
+        {"fe80::1%\xff", QStringLiteral("fe80::1")},
+        {"198.51.100.1, 2001:db8::7%a\tb", QStringLiteral("2001:db8::7")},
+        {"::ffff:192.0.2.4%x y", QStringLiteral("192.0.2.4")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(clientAddress(proxy, c.forwardedFor, proxy), c.client) << c.forwardedFor.toStdString();
+    // The peer's own zone, the interface it came in on, goes too.
+    EXPECT_EQ(clientAddress(QHostAddress(QStringLiteral("fe80::9%lo")), {}, std::nullopt), QStringLiteral("fe80::9"));
+}
+
+TEST(RequestFramingOf, ABodyInChunksIsRefusedOnItsHeader) {
+    const struct {
+        const char *header;
+        bool inChunks;
+    } cases[] = {
+        {"POST / HTTP/1.1\r\nHost: s\r\nTransfer-Encoding: chunked\r\n\r\n", true},
+        {"GET / HTTP/1.1\r\nHost: s\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", true},
+        {"POST / HTTP/1.1\r\nHost: s\r\nContent-Length: 2\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: s\r\n\r\n", false},
+        {"GET / HTTP/1.0\r\n\r\n", false},
+    };
+    for (const auto &c : cases) {
+        HttpRequestParser parser;
+        RequestFraming::limit(parser, 8192);
+        boost::beast::error_code error;
+        parser.put(boost::asio::buffer(c.header, std::strlen(c.header)), error);
+        ASSERT_FALSE(error) << c.header;
+        ASSERT_TRUE(parser.is_header_done()) << c.header;
+        EXPECT_EQ(RequestFraming::bodyInChunks(parser), c.inChunks) << c.header;
+    }
 }
 
 TEST(ConnectionCountsOf, EachAddressHasItsShareAndTheTrustedProxyNone) {
