@@ -11,8 +11,8 @@
 #include "commands/main_commands.h"
 #include "commands/saved_game_form.h"
 #include "fuzz_check.h"
-#include "game/form1_menus.h"
-#include "main_window/form1.h"
+#include "game/main_window_menus.h"
+#include "main_window/main_window_core.h"
 #include "scores/local_hall_of_fame.h"
 #include "settings_lines.h"
 #include "support/fake_services.h"
@@ -23,7 +23,7 @@ namespace {
 
 // The board as play leaves it once every flash and dance is over. A mark a
 // saved game brought along stays on its cell, as the game always kept it.
-void checkBoard(const Form1 &form) {
+void checkBoard(const MainWindowCore &form) {
     for (int i = 0; i < kStones; ++i) {
         const int16_t stone = form.stones[i];
         FUZZ_CHECK(stone >= 0 && stone < kCells);
@@ -37,7 +37,7 @@ void checkBoard(const Form1 &form) {
         chickens += isChicken(c) ? 1 : 0;
     }
     FUZZ_CHECK(form.onBoard == chickens);
-    FUZZ_CHECK(form.Score >= 0);
+    FUZZ_CHECK(form.score >= 0);
     FUZZ_CHECK(form.placedTotal >= 0);
     for (int k = 0; k < power::Kinds; ++k)
         FUZZ_CHECK(form.superStock[k] >= 0);
@@ -45,7 +45,7 @@ void checkBoard(const Form1 &form) {
 
 // Lets the drop flash and the lines it made dance and vanish; the idle
 // watch stays far from starting the demonstration.
-void settle(FakeServices &fakes, const Form1 &form) {
+void settle(FakeServices &fakes, const MainWindowCore &form) {
     FUZZ_CHECK(fakes.clock.runUntil([&form] { return !form.flashRunning(); }, 60'000));
     fakes.clock.advance(6'000);
 }
@@ -56,18 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FakeServices fakes;
     fillStore(fakes.settings, saved_game::section(0), data, size);
 
-    Form1 form(fakes.services);
+    MainWindowCore form(fakes.services);
     LocalHallOfFame hall(form.sharedHall(), fakes.services);
     form.setHallOfFame(&hall);
     MainCommands commands(form);
-    form.Form_Load();
+    form.open();
     commands.windowLoaded();
     settle(fakes, form);
     checkBoard(form);
     for (int slot = 0; slot < kSlots; ++slot) {
         if (slot > 0 && !namesSection(fakes.settings, saved_game::section(slot)))
             continue;
-        commands.mnuLoadGame_Click(slot);
+        commands.loadMenuChosen(slot);
         settle(fakes, form);
         checkBoard(form);
     }

@@ -7,7 +7,7 @@
 
 #include "commands/saved_game_form.h"
 #include "fuzz_check.h"
-#include "game/form1_menus.h"
+#include "game/main_window_menus.h"
 #include "settings_lines.h"
 
 #include <algorithm>
@@ -17,8 +17,8 @@
 namespace {
 
 auto fieldsOf(const SavedPosition &p) {
-    return std::tie(p.saved, p.gameId, p.laze, p.cells, p.score, p.placedCount, p.placedTotal, p.superStock, p.stones,
-                    p.cleanLevel);
+    return std::tie(p.saved, p.gameId, p.cheated, p.cells, p.score, p.placedCount, p.placedTotal, p.superStock,
+                    p.stones, p.cleanLevel);
 }
 
 bool isStone(const std::array<int16_t, kStones> &stones, int cell) {
@@ -28,7 +28,7 @@ bool isStone(const std::array<int16_t, kStones> &stones, int cell) {
 // What a slot read back may hold, whatever the file said.
 void checkSound(const SavedPosition &game) {
     FUZZ_CHECK(std::isfinite(game.gameId));
-    FUZZ_CHECK(game.laze == 0 || game.laze == 1);
+    FUZZ_CHECK(game.cheated == 0 || game.cheated == 1);
     for (int16_t stone : game.stones)
         FUZZ_CHECK(stone >= 0 && stone < kCells);
     for (int cell = 0; cell < kCells; ++cell) {
@@ -54,8 +54,8 @@ GameState gameOf(const SavedPosition &saved) {
     GameState game;
     std::copy(saved.cells.begin(), saved.cells.end(), game.board.begin());
     game.gameId = saved.gameId;
-    game.laze = saved.laze;
-    game.Score = saved.score;
+    game.cheated = saved.cheated;
+    game.score = saved.score;
     std::copy(saved.placedCount.begin(), saved.placedCount.end(), game.placedCount.begin());
     game.placedTotal = saved.placedTotal;
     std::copy(saved.superStock.begin(), saved.superStock.end(), game.superStock.begin());

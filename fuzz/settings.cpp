@@ -12,9 +12,9 @@
 #include "platform/settings_store.h"
 #include "platform/web_site.h"
 #include "published_address.h"
-#include "scores/score_list_address.h"
 #include "scores/submission.h"
 #include "settings_lines.h"
+#include "windows/score_list_address/score_list_address.h"
 
 #include <QUrl>
 
