@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     LocalHallOfFame hall(form.sharedHall(), fakes.services);
     form.setHallOfFame(&hall);
     MainCommands commands(form);
-    form.open();
+    form.start();
     commands.windowLoaded();
     settle(fakes, form);
     checkBoard(form);

@@ -54,7 +54,7 @@ void checkWebSite(const SettingsStore &store) {
     const QString normalised = web_site::normalised(stored);
     FUZZ_CHECK(web_site::normalised(normalised) == normalised);
     MemorySettingsStore again;
-    ScoreListAddress window(again, 0);
+    ScoreListAddress window(again);
     window.address = stored;
     FUZZ_CHECK(window.accept() == !normalised.isEmpty());
     if (!normalised.isEmpty())
